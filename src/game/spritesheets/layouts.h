@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sheet_layout.h"
+#include "engine/display/sheet_layout.h"
 
 #include <map>
 #include <optional>
