@@ -51,7 +51,8 @@ bool runJobs(const std::vector<Job>& jobs, const fs::path& outputRoot, const std
                 if (bringUpToDate(job, outputRoot, toolVersion))
                     ++baked;
             } catch (const std::exception& error) {
-                fmt::print(stderr, "bake: {} (for {}): {}\n", job.sources.front().string(), job.output, error.what());
+                const std::string blamed = job.origin.empty() ? job.sources.front().string() : job.origin;
+                fmt::print(stderr, "bake: {} (for {}): {}\n", blamed, job.output, error.what());
                 ++failed;
             }
         }

@@ -2,9 +2,13 @@
 
 #include "bake/job.h"
 #include "bake/pictures.h"
+#include "bake/sounds.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <iterator>
 
 int main(int argc, char** argv)
 try {
@@ -17,7 +21,8 @@ try {
     options.add_option("--only", only, "Bake only the files whose path holds this text");
     CLI11_PARSE(options, argc, argv);
 
-    std::vector<bake::Job> jobs = bake::pictureJobs(art);
+    std::vector<bake::Job> jobs = bake::soundJobs(art);
+    std::ranges::move(bake::pictureJobs(art), std::back_inserter(jobs));
     std::erase_if(jobs, [&](const bake::Job& job) { return job.output.find(only) == std::string::npos; });
     return bake::runJobs(jobs, output, BAKE_VERSION) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
