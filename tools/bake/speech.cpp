@@ -62,6 +62,7 @@ private:
 
 /// How one hero sounds. `cast.tsv` explains the fields.
 struct Voice {
+    std::string place;
     std::string variant;
     double pitch;
     double range;
@@ -69,9 +70,12 @@ struct Voice {
     std::string effects;
 };
 
-Voice voiceFrom(const Row& row)
+Voice voiceFrom(const Row& row, const std::string& knownVariants)
 {
-    return {row.cells.at(1), row.number(2), row.number(3), row.number(4), row.cells.at(5)};
+    // Given a variant that it does not know, the synthesiser would use its plain voice and say nothing about it.
+    if (knownVariants.find(fmt::format("!v/{} ", row.cells.at(1))) == std::string::npos)
+        row.refuse(fmt::format("espeak-ng has no variant \"{}\"", row.cells.at(1)));
+    return {row.place, row.cells.at(1), row.number(2), row.number(3), row.number(4), row.cells.at(5)};
 }
 
 /// The line as the synthesiser must be given it, to say it as it is written.
@@ -113,7 +117,7 @@ Job lineJob(const std::string& output, const Row& line, const std::string& spoke
     return {.output = output,
             .recipe = fmt::format("{} {}", fmt::join(synthesiser, " "), voice.effects),
             .make = [=](const fs::path& target) { speak(synthesiser, voice.effects, target); },
-            .origin = line.place};
+            .origin = fmt::format("{} with {}", line.place, voice.place)};
 }
 
 }  // namespace
@@ -123,11 +127,12 @@ std::vector<Job> speechJobs(const fs::path& folder)
     Index cast(folder / "cast.tsv", 6, 1);
     Index lines(folder / "lines.tsv", 5, 4);
     const Index pronunciations(folder / "pronunciation.tsv", 3, 2);
+    const std::string knownVariants = run({"espeak-ng", "--voices=variant"});
 
     std::vector<Job> jobs;
     std::set<std::string> outputs;
     for (const game::HeroInfo& hero : game::heroes) {
-        const Voice voice = voiceFrom(cast.claim(std::string(hero.voice)));
+        const Voice voice = voiceFrom(cast.claim(std::string(hero.voice)), knownVariants);
         std::set<std::string> said;
         for (const game::VoiceSet set : game::voiceSets) {
             const char* setName = setNames.at(static_cast<std::size_t>(set));
