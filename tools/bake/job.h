@@ -15,7 +15,7 @@ struct Job {
     std::vector<fs::path> sources;  ///< every file that it is made from; the first is blamed for a failure
     std::string recipe;             ///< whatever else decides the result, so that a change of it bakes the file again
     std::function<void(const fs::path& target)> make;  ///< throws when a source is broken
-    std::string origin;  ///< what to blame instead, for a file that is made from rows of tables
+    std::string origin{};  ///< what to blame instead, for a file that is made from rows of tables
 };
 
 /// Runs, on every core, the jobs whose output is missing or whose sources have changed, and says on stderr which

@@ -115,6 +115,7 @@ Job lineJob(const std::string& output, const Row& line, const std::string& spoke
                               "-m",
                               fmt::format("<prosody range=\"{}\">{}", voice.range, spoken)};
     return {.output = output,
+            .sources = {},
             .recipe = fmt::format("{} {}", fmt::join(synthesiser, " "), voice.effects),
             .make = [=](const fs::path& target) { speak(synthesiser, voice.effects, target); },
             .origin = fmt::format("{} with {}", line.place, voice.place)};

@@ -31,7 +31,7 @@ std::vector<Row> readTable(const fs::path& file, std::size_t columns)
             line.pop_back();
         if (line.empty() || line.starts_with('#'))
             continue;
-        Row& row = rows.emplace_back(Row{.place = fmt::format("{}:{}", file.string(), lineNumber)});
+        Row& row = rows.emplace_back(Row{fmt::format("{}:{}", file.string(), lineNumber), {}});
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, '\t');)
             if (!cell.empty())
