@@ -42,7 +42,7 @@ struct Body::State {
     std::unique_ptr<b2Shape> shape;
     Vec2 velocity{};
     b2Body* simulated = nullptr;  ///< made at the start of the next step, since Box2D is locked during one
-    b2Vec2 placeBeforeStep{};
+    b2Vec2 placeBeforeStep{0, 0};
 };
 
 Body::operator bool() const
