@@ -8,6 +8,13 @@
 
 namespace game {
 
+std::vector<engine::Leaderboard> Settings::leaderboards() const
+{
+    using Format = engine::Leaderboard::Format;
+    return {{bestTimeLeaderboardId, "Best survival time", Format::milliseconds},
+            {highestLevelLeaderboardId, "Highest level", Format::number}};
+}
+
 Settings Settings::load(const std::filesystem::path& file)
 {
     static const std::map<std::string, std::string Settings::*> fields{

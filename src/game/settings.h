@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/host/games_service.h"
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -21,6 +24,8 @@ struct Settings {
     std::string privacyPolicyUrl = "assets/privacy.html";  ///< an address, or a file shipped with the game
     std::string storePageUrl;
     std::string probeHost;
+
+    std::vector<engine::Leaderboard> leaderboards() const;
 
     /// The defaults, changed by what the file says. Throws `std::runtime_error`, with a message for the user that never
     /// quotes a value, when the file cannot be read or is malformed.

@@ -3,16 +3,8 @@
 #include "engine/display/stage.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace engine {
-
-std::vector<int> Sequence::consecutive(int firstFrame, int count)
-{
-    std::vector<int> frames(static_cast<std::size_t>(count));
-    std::iota(frames.begin(), frames.end(), firstFrame);
-    return frames;
-}
 
 Sprite::Sprite(Stage& stage, std::shared_ptr<const ImageSheet> sheet, Vec2 position)
     : Node(stage), imageSheet(std::move(sheet))

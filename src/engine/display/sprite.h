@@ -12,8 +12,6 @@ struct Sequence {
     std::vector<int> frames;
     Millis time;
     bool loops = true;
-
-    static std::vector<int> consecutive(int firstFrame, int count);
 };
 
 /// An image cut into frames, with the sequences that can be played on it.

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+/// How a leaderboard is set up with the service. Higher scores are better.
+struct Leaderboard {
+    enum class Format { number, milliseconds };
+
+    std::string id;
+    std::string title;
+    Format format;
+};
+
 /// Leaderboards and cloud snapshots. Its callbacks never run inside a call.
 class GamesService {
 public:

@@ -125,6 +125,17 @@ std::optional<int> SpriteLayout::getFrameIndex(std::string_view name) const
     return found == frameIndex.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::vector<int> SpriteLayout::framesOf(Action action) const
+{
+    std::vector<int> frames;
+    int number = 1;
+    for (const FrameRun& run : runs)
+        for (int i = 0; i < run.count; ++i, ++number)
+            if (run.action == action)
+                frames.push_back(number);
+    return frames;
+}
+
 const SpriteLayout& spriteLayout(const std::string& path)
 {
     static const Layouts layouts = allLayouts();

@@ -37,6 +37,8 @@ public:
     const engine::SheetLayout& getSheet() const { return sheet; }
     /// The frame's number, counted from 1.
     std::optional<int> getFrameIndex(std::string_view name) const;
+    /// The numbers of the frames that show an action, in order. Empty if the sheet has no such run.
+    std::vector<int> framesOf(Action action) const;
     const std::vector<FrameRun>& getRuns() const { return runs; }
 
 private:

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// A number as every screen writes it: at most 14 significant digits, and no trailing zeros.
+std::string numberText(double value);
+
+/// The number that `numberText` shows, so that steps of a tenth do not gather rounding errors.
+double roundedAsShown(double value);
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "support/rig.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace support {
+
+/// The fixture of a test that plays the game.
+class Playthrough : public testing::Test, public Rig {};
+
+}  // namespace support
