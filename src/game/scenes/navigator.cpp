@@ -1,6 +1,9 @@
 #include "game/scenes/navigator.h"
 
 #include "game/scenes/context.h"
+#include "game/scenes/gdpr/gdprcheck.h"
+#include "game/scenes/gdpr/gdprresult.h"
+#include "game/scenes/gdpr/gdprtexts.h"
 
 namespace game {
 namespace {
@@ -20,6 +23,19 @@ void Navigator::gotoScene(SceneId scene, Millis fade)
     default:
         (void)fade;
     }
+}
+
+void Navigator::gotoConsentQuestion(Language language, Millis fade)
+{
+    if (const ConsentTexts* texts = findConsentTexts(language))
+        open<ConsentQuestionScene>(context, std::string("scenes/gdpr/gdprcheck") + texts->letter, fade, language);
+}
+
+void Navigator::gotoConsentResult(Language language, bool consents, Millis fade)
+{
+    const std::string name = consents ? "scenes/gdpr/gdpryes" : "scenes/gdpr/gdprno";
+    if (const ConsentTexts* texts = findConsentTexts(language))
+        open<ConsentResultScene>(context, name + texts->letter, fade, language, consents);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/time.h"
+#include "game/data/language.h"
 
 #include <chrono>
 
@@ -34,6 +35,9 @@ public:
     explicit Navigator(const SceneContext& context) : context(context) {}
 
     void gotoScene(SceneId scene, engine::Millis fade = {});
+    /// Both do nothing while no language is chosen.
+    void gotoConsentQuestion(Language language, engine::Millis fade = {});
+    void gotoConsentResult(Language language, bool consents, engine::Millis fade = {});
 
 private:
     const SceneContext& context;
