@@ -39,6 +39,13 @@ bool bringUpToDate(const Job& job, const fs::path& outputRoot, const std::string
 
 }  // namespace
 
+Job copyJob(const fs::path& source, std::string output)
+{
+    return {std::move(output), {source}, "", [source](const fs::path& target) {
+                fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+            }};
+}
+
 bool runJobs(const std::vector<Job>& jobs, const fs::path& outputRoot, const std::string& toolVersion)
 {
     std::atomic<std::size_t> next = 0;

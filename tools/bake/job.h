@@ -18,6 +18,9 @@ struct Job {
     std::string origin{};  ///< what to blame instead, for a file that is made from rows of tables
 };
 
+/// The job for a file that ships as it was written.
+Job copyJob(const fs::path& source, std::string output);
+
 /// Runs, on every core, the jobs whose output is missing or whose sources have changed, and says on stderr which
 /// failed. `toolVersion` is part of every job's recipe. Returns whether all went well.
 bool runJobs(const std::vector<Job>& jobs, const fs::path& outputRoot, const std::string& toolVersion);

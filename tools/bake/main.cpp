@@ -23,6 +23,7 @@ try {
 
     std::vector<bake::Job> jobs = bake::soundJobs(art);
     std::ranges::move(bake::pictureJobs(art), std::back_inserter(jobs));
+    jobs.push_back(bake::copyJob(bake::fs::path(art) / "privacy.html", "assets/privacy.html"));
     std::erase_if(jobs, [&](const bake::Job& job) { return job.output.find(only) == std::string::npos; });
     return bake::runJobs(jobs, output, BAKE_VERSION) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
