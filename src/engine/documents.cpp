@@ -88,7 +88,8 @@ bool Documents::recover(const std::string& name, const Reader& read)
     const bool recovered = lastGood && read(*lastGood);
 
     std::error_code error;
-    bool cleared = setAside(name);
+    const bool isSetAside = setAside(name);
+    bool cleared = isSetAside;
     if (cleared && recovered) {
         cleared = !replace(folder / name, *lastGood, std::nullopt);
     } else if (cleared) {
@@ -98,6 +99,9 @@ bool Documents::recover(const std::string& name, const Reader& read)
     }
 
     if (!cleared) {
+        if (isSetAside)
+            reportFailure(
+                fmt::format("{} cannot be replaced; changes to it will not be saved", (folder / name).string()));
         untouchable.insert(name);
         if (recovered)
             unsaved[name] = *lastGood;

@@ -77,12 +77,12 @@ struct App::Modules {
 };
 
 App::App(engine::Runtime& runtime, const Services& services, Settings settings)
-    : modules(new Modules{runtime, services, std::move(settings)})
 {
     runtime.device.allowIdleTimer();
     runtime.stage.background = backgroundGrey;
     runtime.stage.graphics.setTextureFilter(engine::TextureFilter::nearest);
 
+    modules.reset(new Modules{runtime, services, std::move(settings)});
     modules->moduleads.initializeAds();
     modules->moduleadsAM.initializeAdsAM();
     modules->modulegpgs.initializeGpgs();

@@ -1,8 +1,7 @@
 #include "desktop/services/local_games_service.h"
 
-#include "engine/display/dialog.h"
+#include "desktop/services/leaderboard_view.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,7 +10,6 @@ namespace desktop {
 namespace {
 
 constexpr const char* fileName = "gamesservice.json";
-constexpr std::size_t scoresKept = 8;
 
 struct Snapshot {
     std::string contents;
@@ -44,19 +42,6 @@ void saveStore(engine::Documents& documents, const Store& store)
     documents.save(fileName, nlohmann::json(store).dump());
 }
 
-std::string ranking(const std::vector<double>& scores, engine::Leaderboard::Format format)
-{
-    if (scores.empty())
-        return "No scores yet. Play, and be the first!";
-    std::vector<std::string> lines;
-    for (const double score : scores) {
-        const bool isTime = format == engine::Leaderboard::Format::milliseconds;
-        lines.push_back(fmt::format("#{}      {}", lines.size() + 1,
-                                    isTime ? engine::clockText(engine::Millis(score)) : fmt::format("{:.0f}", score)));
-    }
-    return fmt::format("{}", fmt::join(lines, "\n"));
-}
-
 }  // namespace
 
 void LocalGamesService::start(std::function<void(bool)> done)
@@ -72,7 +57,7 @@ void LocalGamesService::submitScore(const std::string& leaderboardId, double sco
         return;
     scores.push_back(score);
     std::ranges::sort(scores, std::greater());
-    scores.resize(std::min(scores.size(), scoresKept));
+    scores.resize(std::min(scores.size(), LeaderboardView::mostRows));
     saveStore(documents, store);
 }
 
@@ -81,8 +66,8 @@ void LocalGamesService::showLeaderboard(const std::string& leaderboardId)
     const auto board = std::ranges::find(boards, leaderboardId, &engine::Leaderboard::id);
     if (board == boards.end())
         return;
-    const std::string message = ranking(loadStore(documents).scores[leaderboardId], board->format);
-    stage.systemLayer.add<engine::Dialog>(engine::DialogContent{board->title, message, {{"Close"}}});
+    Store store = loadStore(documents);
+    stage.systemLayer.add<LeaderboardView>(*board, store.scores[leaderboardId]);
 }
 
 void LocalGamesService::openSnapshot(const std::string& name, std::function<void(std::optional<SnapshotId>)> done)

@@ -23,6 +23,7 @@ public:
 
 private:
     void openOnceProbed();
+    void open(bool storeIsReachable);
     void build(bool storeIsReachable);
     void checkxmark();
     void removehelpbox();
