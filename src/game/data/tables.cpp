@@ -233,7 +233,7 @@ Achievements Achievements::defaults()
 
 bool Achievements::isEarned(const AchievementInfo& achievement) const
 {
-    return number(achievement.flag).value_or(0) != 0;
+    return number(achievement.flag) == 1;
 }
 
 void Achievements::earn(const AchievementInfo& achievement)
