@@ -11,6 +11,11 @@ std::string numberText(double value)
     return fmt::format("{:.14g}", value);
 }
 
+std::string withNumber(std::string_view label, double value)
+{
+    return std::string(label) + numberText(value);
+}
+
 double roundedAsShown(double value)
 {
     const std::string text = numberText(value);

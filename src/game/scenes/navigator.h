@@ -8,6 +8,7 @@
 namespace game {
 
 struct SceneContext;
+struct SplashParams;
 
 enum class SceneId {
     language,
@@ -35,6 +36,7 @@ public:
     explicit Navigator(const SceneContext& context) : context(context) {}
 
     void gotoScene(SceneId scene, engine::Millis fade = {});
+    void gotoSplash(const SplashParams& params);
     /// Both do nothing while no language is chosen.
     void gotoConsentQuestion(Language language, engine::Millis fade = {});
     void gotoConsentResult(Language language, bool consents, engine::Millis fade = {});

@@ -1,0 +1,111 @@
+#include "game/scenes/powers.h"
+
+#include "game/data/numbers.h"
+#include "game/data/upgrades.h"
+
+namespace game {
+namespace {
+
+struct StatLine {
+    Stat stat;
+    const char* buttonId;
+    std::string_view GeneralTexts::*label;
+    double GeneralTexts::*fontSize;
+};
+
+using Texts = GeneralTexts;
+
+/// The left column from the top, and then the right one.
+constexpr std::array statLines{
+    StatLine{Stat::runspeed, "runspeed", &Texts::powerrunningspeed, &Texts::powerrunningspeedsize},
+    StatLine{Stat::maximumhp, "maxhp", &Texts::powermaximumhealth, &Texts::powermaximumhealthsize},
+    StatLine{Stat::damagepower, "attackpower", &Texts::powerattackpower, &Texts::powerattackpowersize},
+    StatLine{Stat::attackrange, "attackrange", &Texts::powerattackrange, &Texts::powerattackrangesize},
+    StatLine{Stat::hpregeneration, "healthregen", &Texts::powerhealthregen, &Texts::powerhealthregensize},
+    StatLine{Stat::harvesting, "harvesting", &Texts::powerharvesting, &Texts::powerharvestingsize},
+    StatLine{Stat::armor, "armor", &Texts::powerarmor, &Texts::powerarmorsize},
+    StatLine{Stat::reloadspeed, "reloadspeed", &Texts::powerreloadspeed, &Texts::powerreloadspeedsize},
+};
+
+constexpr std::size_t rows = statLines.size() / 2;
+constexpr double plusSide = 56;
+
+}  // namespace
+
+PowersScene::PowersScene(const SceneContext& context)
+    : SceneModule(context), hero(basics.heroOrFirst()), powers(context.saves.read<Powers>())
+{
+    const Rect panel = widgets.listPanel();
+    widgets.addPanel(panel);
+    addTitleBox();
+    // A stored hero that is none of the ten has no stats to show or to spend on.
+    if (basics.chosenHero())
+        addLines(panel.grown(-12));
+    refreshTexts();
+
+    widgets.addCornerButton("heroesscene", texts.powerschangehero, 24, [this] { leaveFor(SceneId::heroes); });
+    widgets.addFootnote(texts.powinfoText, texts.powinfoTextsize);
+    slideInBackButton();
+}
+
+void PowersScene::didShow()
+{
+    SceneModule::didShow();
+    // No sooner, since the screen before this one stops every voice as it goes.
+    context.audiomodule.speak(LineKind::sayname, hero, basics.language());
+}
+
+void PowersScene::addTitleBox()
+{
+    const Vec2 middle = widgets.headerCentre();
+    widgets.addPanel(Rect::around(middle, {460, 94}));
+    view.add<engine::Text>(texts.powerstitle, widgets.lettering(30, 280, Widgets::gold), middle - Vec2{0, 18});
+    totalXp = view.add<engine::Text>("", widgets.lettering(25, 280), middle + Vec2{0, 19});
+    widgets.addIdleHero(view, hero, middle + Vec2{182, -1});
+}
+
+void PowersScene::addLines(const Rect& area)
+{
+    constexpr double padding = 14;
+    constexpr double gutter = 30;
+    widgets.addStripes(area, rows);
+    for (std::size_t index = 0; index < statLines.size(); ++index) {
+        const StatLine& line = statLines.at(index);
+        const double y = gridCell(area, 1, rows, index % rows).centre().y;
+        const double left = index < rows ? area.left + padding : edges.cx;
+        const double right = index < rows ? edges.cx - gutter : area.right - padding;
+
+        const auto addText = [&](double size, engine::Color color, double offset) -> engine::Text& {
+            const double room = right - left - plusSide - 8;
+            auto& text = view.add<engine::Text>("", widgets.lettering(size, room, color), Vec2{left, y + offset});
+            text.anchor.x = 0;
+            return text;
+        };
+        lines.push_back({line.stat, texts.*line.label, addText(texts.*line.fontSize, engine::white, -13),
+                         addText(20, Widgets::gold, 19)});
+        view.add<engine::Button>(line.buttonId, iconLook("assets/images/gui/button_plus", plusSide),
+                                 Vec2{right - plusSide / 2, y}, [this, &line] { buy(line.stat); });
+    }
+}
+
+void PowersScene::buy(Stat stat)
+{
+    if (!canUpgrade(powers, hero, stat)) {
+        context.audiomodule.nosound();
+        return;
+    }
+    context.audiomodule.clicksound();
+    powers = context.saves.update<Powers>([&](Powers& table) { buyUpgrade(table, hero, stat); });
+    refreshTexts();
+}
+
+void PowersScene::refreshTexts()
+{
+    totalXp->setText(withNumber(texts.powerstotalxp, powers.xp(hero)));
+    for (const Line& line : lines) {
+        line.value->setText(withNumber(line.label, powers.stat(hero, line.stat)));
+        line.cost->setText(withNumber(texts.powerxprequired, upgradeCost(powers.level(hero, line.stat))));
+    }
+}
+
+}  // namespace game
