@@ -1,5 +1,6 @@
 #include "desktop/mixer.h"
 
+#include "desktop/hush.h"
 #include "engine/core/report.h"
 
 #include <SDL.h>
@@ -22,11 +23,24 @@ struct Clip : engine::Sound {
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
 };
 
+Subsystem startAudio()
+{
+    const Hush hush;
+    return Subsystem(SDL_INIT_AUDIO);
+}
+
 bool openDevice()
 {
+    const Hush hush;
     constexpr int noChangesAllowed = 0;
     return Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, samplesPerBuffer, nullptr, noChangesAllowed) ==
            0;
+}
+
+Mix_Chunk* decode(const std::filesystem::path& file)
+{
+    const Hush hush;
+    return Mix_LoadWAV(file.c_str());
 }
 
 void reportUnloadable(const std::filesystem::path& file)
@@ -43,7 +57,7 @@ struct Mixer::Stream {
 };
 
 Mixer::Mixer(std::filesystem::path resourceFolder)
-    : resourceFolder(std::move(resourceFolder)), audio(SDL_INIT_AUDIO), hasDevice(audio.isRunning() && openDevice())
+    : resourceFolder(std::move(resourceFolder)), audio(startAudio()), hasDevice(audio.isRunning() && openDevice())
 {
     if (hasDevice)
         Mix_AllocateChannels(channelCount);
@@ -63,7 +77,7 @@ std::vector<std::unique_ptr<engine::Sound>> Mixer::loadSounds(const std::vector<
     for (const std::string& file : files) {
         auto clip = std::make_unique<Clip>();
         if (hasDevice) {
-            clip->chunk.reset(Mix_LoadWAV((resourceFolder / file).c_str()));
+            clip->chunk.reset(decode(resourceFolder / file));
             if (!clip->chunk) {
                 reportUnloadable(resourceFolder / file);
                 clip.reset();

@@ -48,7 +48,7 @@ Window::Window(const WindowOptions& options) : video(startVideo())
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags));
     if (window)
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer)
         throw sdlFailure("the window cannot be opened");
     // Or an input method would offer accents for a key that is held down.

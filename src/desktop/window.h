@@ -15,6 +15,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     std::filesystem::path resourceFolder;
+    bool vsync = true;  ///< whether `present` waits for the display
 };
 
 /// The window that the game is drawn in. Its shape at launch is the shape of the game's screen for good: resizing it

@@ -21,8 +21,10 @@ void SceneManager::gotoScene(std::string nextName, const Factory& build, Millis 
     graveyard.dispatch([&] {
         changing = true;
         leaving = std::move(current);
-        if (leaving)
+        if (leaving) {
+            leaving->view.takesTouches = leaving->overlay.takesTouches = false;
             leaving->willHide();
+        }
         name = std::move(nextName);
         current = build();
         if (fade > Millis::zero()) {

@@ -15,7 +15,7 @@ public:
 
     /// The change to this scene is over, and it takes touches from now on.
     virtual void didShow() {}
-    /// A change to another scene begins.
+    /// A change to another scene begins, and it takes no more touches.
     virtual void willHide() {}
     /// That change is over.
     virtual void didHide() {}

@@ -1,9 +1,12 @@
 #include "desktop/drawing/textures.h"
 
+#include "desktop/hush.h"
 #include "engine/core/report.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <deque>
@@ -23,6 +26,15 @@ struct Decoded {
     Owned<SDL_Surface> surface;  ///< its pixels are in `textureFormat`, whatever it says itself
     bool isOpaque = true;
 };
+
+/// Left to itself, the allocator learns that blocks as large as pictures are common, and every decoding thread's heap
+/// keeps one or two for good.
+void returnLargeBlocksWhenFreed()
+{
+    constexpr int large = 2'000'000;
+    mallopt(M_MMAP_THRESHOLD, large);
+    mallopt(M_TRIM_THRESHOLD, 2 * large);
+}
 
 Decoded decode(const std::filesystem::path& file)
 {
@@ -68,6 +80,21 @@ std::shared_ptr<Texture> upload(SDL_Renderer& renderer, const Decoded& decoded, 
     return texture->handle ? texture : nullptr;
 }
 
+std::vector<std::shared_ptr<engine::Texture>>
+decodeAndUpload(SDL_Renderer& renderer, const std::vector<std::filesystem::path>& files, engine::TextureFilter filter)
+{
+    const Hush hush;
+    const auto policy = files.size() > 1 ? std::launch::async : std::launch::deferred;
+    std::deque<std::future<Decoded>> decoding;
+    std::vector<std::shared_ptr<engine::Texture>> textures;
+    for (auto next = files.begin(); textures.size() < files.size(); decoding.pop_front()) {
+        while (next != files.end() && decoding.size() < mostDecodedAtOnce)
+            decoding.push_back(std::async(policy, decode, *next++));
+        textures.push_back(upload(renderer, decoding.front().get(), filter));
+    }
+    return textures;
+}
+
 }  // namespace
 
 Texture makeTexture(SDL_Renderer& renderer, const Mask& mask, engine::TextureFilter filter)
@@ -80,20 +107,12 @@ Texture makeTexture(SDL_Renderer& renderer, const Mask& mask, engine::TextureFil
 std::vector<std::shared_ptr<engine::Texture>>
 loadTextures(SDL_Renderer& renderer, const std::vector<std::filesystem::path>& files, engine::TextureFilter filter)
 {
+    returnLargeBlocksWhenFreed();
     IMG_Init(IMG_INIT_PNG);  // or the threads would race to do it
-    const auto policy = files.size() > 1 ? std::launch::async : std::launch::deferred;
-    std::deque<std::future<Decoded>> decoding;
-    auto next = files.begin();
-
-    std::vector<std::shared_ptr<engine::Texture>> textures;
-    for (const std::filesystem::path& file : files) {
-        while (next != files.end() && decoding.size() < mostDecodedAtOnce)
-            decoding.push_back(std::async(policy, decode, *next++));
-        textures.push_back(upload(renderer, decoding.front().get(), filter));
-        decoding.pop_front();
-        if (!textures.back())
-            engine::reportFailure(fmt::format("the picture {} cannot be loaded", file.string()));
-    }
+    auto textures = decodeAndUpload(renderer, files, filter);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!textures[i])
+            engine::reportFailure(fmt::format("the picture {} cannot be loaded", files[i].string()));
     return textures;
 }
 

@@ -1,0 +1,101 @@
+#include "desktop/paths.h"
+#include "support/scratch_folder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// Runs the real executable in a scratch folder, with no display and no sound card.
+class Executable : public testing::Test {
+protected:
+    /// `command` is a line for `env`, in which $velmo is the executable.
+    pid_t start(const std::string& command) const
+    {
+        const std::string script = fmt::format(
+            "cd \"$1\" && velmo=$2 && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER --default-signal "
+            "SDL_AUDIODRIVER=dummy XDG_DATA_HOME=\"$1\" {} >out 2>err",
+            command);
+        const pid_t child = fork();
+        if (child == 0) {
+            execl("/bin/sh", "sh", "-c", script.c_str(), "sh", folder.path.c_str(), velmo.c_str(), nullptr);
+            _exit(127);
+        }
+        return child;
+    }
+    /// -1 if a signal killed it.
+    static int exitStatusOf(pid_t child)
+    {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    const fs::path velmo = desktop::resourceFolder() / "velmo";
+    support::ScratchFolder folder;
+};
+
+TEST_F(Executable, BadInputGivesOneLineAndAFailure)
+{
+    folder.write("cut.json", R"({"savePassphrase": "secret)");
+    fs::create_directory(folder.path / "odd");
+    folder.write("odd/settings.json", "[]");
+    fs::copy_file(velmo, folder.path / "alone");
+
+    struct Case {
+        std::string command;
+        int status;
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        {R"("$velmo" --colour)", 2, "--colour"},
+        {R"("$velmo" --size 1280)", 2, "--size"},
+        {R"("$velmo" --size 1280x720x2)", 2, "--size"},
+        {R"("$velmo" --size 0x720)", 2, "--size"},
+        {R"("$velmo" --settings gone.json)", 1, "gone.json"},
+        {R"("$velmo" --settings cut.json)", 1, "cut.json"},
+        {R"("$velmo" --data-dir odd)", 1, "odd/settings.json"},
+        {R"("$velmo" --data-dir cut.json/saves)", 1, "cut.json/saves"},
+        {"./alone", 1, "assets"},
+        {R"("$velmo")", 1, "display"},
+    };
+    for (const auto& [command, status, complaint] : cases) {
+        EXPECT_EQ(exitStatusOf(start(command)), status) << command;
+        EXPECT_THAT(folder.read("err"), testing::MatchesRegex("velmo: [^\n]*" + complaint + "[^\n]*\n")) << command;
+    }
+}
+
+TEST_F(Executable, HelpAndVersionNeedNoDisplay)
+{
+    EXPECT_EQ(exitStatusOf(start(R"("$velmo" --help)")), 0);
+    EXPECT_THAT(folder.read("out"), testing::HasSubstr("--data-dir"));
+    EXPECT_EQ(exitStatusOf(start(R"("$velmo" --version)")), 0);
+    EXPECT_THAT(folder.read("out"), testing::HasSubstr("Velmo And Ulmarov"));
+}
+
+TEST_F(Executable, ASignalEndsItCleanly)
+{
+    const fs::path saves = folder.path / "velmo";
+    for (const int signal : {SIGTERM, SIGINT}) {
+        fs::remove_all(saves);
+        const pid_t game = start(R"(SDL_VIDEODRIVER=dummy "$velmo" --size 320x180)");
+        // The first save shows that it is up.
+        for (int tries = 0; tries < 3000 && (!fs::exists(saves) || fs::is_empty(saves)); ++tries)
+            std::this_thread::sleep_for(20ms);
+        kill(game, signal);
+        EXPECT_EQ(exitStatusOf(game), 0);
+        EXPECT_EQ(folder.read("out") + folder.read("err"), "");
+    }
+}
+
+}  // namespace
