@@ -62,6 +62,8 @@ struct WorldLimits {
     double bottomLimit = 0;  ///< the smaller y
     double leftLimit = 0;
     double rightLimit = 0;
+
+    engine::Rect area() const { return {leftLimit, bottomLimit, rightLimit, topLimit}; }
 };
 
 /// Where the movement stick points. It only ever names a diagonal.

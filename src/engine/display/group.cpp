@@ -10,6 +10,12 @@ void Group::insert(Node& node)
         adopt(node.owner->release(node));
 }
 
+void Group::clear()
+{
+    while (*present && !nodes.empty())
+        nodes.back()->remove();
+}
+
 void Group::draw(Graphics& graphics, const Transform& transform, double opacity) const
 {
     for (const auto& node : nodes)

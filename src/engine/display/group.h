@@ -23,6 +23,8 @@ public:
 
     /// Moves a node here from the group that it is in, on top of the others. Its `position` stays as it is.
     void insert(Node& node);
+    /// Removes everything in it.
+    void clear();
     const std::vector<std::unique_ptr<Node>>& children() const { return nodes; }
 
 protected:
