@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/rig.h"
+#include "support/play_rig.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,6 @@
 namespace support {
 
 /// The fixture of a test that plays the game.
-class Playthrough : public testing::Test, public Rig {};
+class Playthrough : public testing::Test, public PlayRig {};
 
 }  // namespace support

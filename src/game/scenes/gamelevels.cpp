@@ -21,7 +21,7 @@ constexpr double killTargetStep = 3;
 
 }  // namespace
 
-GameLevels::GameLevels(const SceneContext& context)
+GameLevelsScene::GameLevelsScene(const SceneContext& context)
     : PlayScene(context, levelsRules), currentLevel(context.globals.wave.thelevelnumber)
 {
     currentLevel = context.saves.read<Levels>().level(visit.hero);
@@ -29,7 +29,7 @@ GameLevels::GameLevels(const SceneContext& context)
     showProgress();
 }
 
-Millis GameLevels::nextWavePause()
+Millis GameLevelsScene::nextWavePause()
 {
     constexpr Millis shortest = 2000ms;
     // Half a second less for every ten levels, down to level 41.
@@ -40,14 +40,14 @@ Millis GameLevels::nextWavePause()
     return wavePause;
 }
 
-void GameLevels::onKill()
+void GameLevelsScene::onKill()
 {
     if (++killCount == killTarget)
         completeLevel();
     showProgress();
 }
 
-void GameLevels::completeLevel()
+void GameLevelsScene::completeLevel()
 {
     const auto levels = context.saves.update<Levels>([&](Levels& table) { table.raiseLevel(visit.hero); });
     ++currentLevel;
@@ -63,7 +63,7 @@ void GameLevels::completeLevel()
         context.modulegpgs.submitHighscoreln(currentLevel);
 }
 
-void GameLevels::showProgress()
+void GameLevelsScene::showProgress()
 {
     hud->setModeLabel(fmt::format("{}{}", visit.langTexts.leveltext, numberText(currentLevel)));
     hud->setCornerText(fmt::format("{} / {}", numberText(killCount), numberText(killTarget)));
@@ -71,7 +71,7 @@ void GameLevels::showProgress()
 }
 
 /// The lines lie on the ground under the hero's feet, and stay there when the hero walks on.
-void GameLevels::showVictory()
+void GameLevelsScene::showVictory()
 {
     const ScreenEdges& edges = context.globals.edges;
     victoryTexts.remove();

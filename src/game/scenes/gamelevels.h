@@ -5,9 +5,9 @@
 namespace game {
 
 /// LEVELS: enough kills raise the hero's saved level, and play goes on against stronger enemies.
-class GameLevels : public PlayScene {
+class GameLevelsScene : public PlayScene {
 public:
-    explicit GameLevels(const SceneContext& context);
+    explicit GameLevelsScene(const SceneContext& context);
 
 private:
     Millis nextWavePause() override;

@@ -13,7 +13,7 @@ constexpr ModeRules survivalRules{.easy = {.xp = 1, .damage = 1},
 
 }  // namespace
 
-GameSurvivor::GameSurvivor(const SceneContext& context)
+GameSurvivorScene::GameSurvivorScene(const SceneContext& context)
     : PlayScene(context, survivalRules),
       clockListener(context.runtime.enterFrame.listen([this] { countTimeFunction(); }))
 {
@@ -21,7 +21,7 @@ GameSurvivor::GameSurvivor(const SceneContext& context)
     hud->setCornerText(engine::clockText(runTime()));
 }
 
-Millis GameSurvivor::nextWavePause()
+Millis GameSurvivorScene::nextWavePause()
 {
     const double waves = context.globals.wave.wavenumber;
     if (wavePause > 2000ms)
@@ -29,7 +29,7 @@ Millis GameSurvivor::nextWavePause()
     return wavePause;
 }
 
-void GameSurvivor::onGameOver()
+void GameSurvivorScene::onGameOver()
 {
     context.globals.run.gameActive = false;
     if (context.saves.read<Levels>().bestTime() >= runTime())
@@ -38,7 +38,7 @@ void GameSurvivor::onGameOver()
     context.modulegpgs.submitHighscore(runTime());
 }
 
-void GameSurvivor::countTimeFunction()
+void GameSurvivorScene::countTimeFunction()
 {
     if (!context.globals.run.gameActive || context.globals.run.gameispaused)
         return;

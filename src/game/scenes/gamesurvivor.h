@@ -5,9 +5,9 @@
 namespace game {
 
 /// SURVIVAL: enemies grow stronger with every wave, and the time played is the score.
-class GameSurvivor : public PlayScene {
+class GameSurvivorScene : public PlayScene {
 public:
-    explicit GameSurvivor(const SceneContext& context);
+    explicit GameSurvivorScene(const SceneContext& context);
 
 private:
     Millis nextWavePause() override;

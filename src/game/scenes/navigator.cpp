@@ -3,6 +3,8 @@
 #include "game/scenes/achievements.h"
 #include "game/scenes/bosses.h"
 #include "game/scenes/context.h"
+#include "game/scenes/gamelevels.h"
+#include "game/scenes/gamesurvivor.h"
 #include "game/scenes/gdpr/gdprcheck.h"
 #include "game/scenes/gdpr/gdprresult.h"
 #include "game/scenes/gdpr/gdprtexts.h"
@@ -52,8 +54,9 @@ void Navigator::gotoScene(SceneId scene, Millis fade)
     case SceneId::shop:
         return open<ShopScene>(context, "scenes/shop", fade);
     case SceneId::gamelevels:
+        return open<GameLevelsScene>(context, "scenes/gamelevels", fade);
     case SceneId::gamesurvivor:
-        return;
+        return open<GameSurvivorScene>(context, "scenes/gamesurvivor", fade);
     }
 }
 
