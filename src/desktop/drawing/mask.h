@@ -11,7 +11,7 @@ struct Mask {
         : width(width), height(height), coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     {}
 
-    std::uint8_t& at(int x, int y) { return coverage[static_cast<std::size_t>(y * width + x)]; }
+    std::uint8_t& at(int x, int y) { return coverage[y * width + x]; }
 
     int width;
     int height;

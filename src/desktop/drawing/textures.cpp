@@ -3,6 +3,7 @@
 #include "desktop/hush.h"
 #include "engine/core/report.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -21,6 +22,7 @@ constexpr std::size_t mostDecodedAtOnce = 4;
 
 /// The format that renderers draw fastest.
 constexpr Uint32 textureFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int bytesPerPixel = 4;
 
 struct Decoded {
     Owned<SDL_Surface> surface;  ///< its pixels are in `textureFormat`, whatever it says itself
@@ -56,6 +58,13 @@ Decoded decode(const std::filesystem::path& file)
     return decoded;
 }
 
+Decoded decodeOnOwnThread(const std::filesystem::path& file)
+{
+    Decoded decoded = decode(file);
+    SDL_TLSCleanup();  // SDL frees its last error by itself only on the threads that it has started
+    return decoded;
+}
+
 Texture upload(SDL_Renderer& renderer, const void* pixels, int width, int height, engine::TextureFilter filter)
 {
     Texture texture;
@@ -63,7 +72,7 @@ Texture upload(SDL_Renderer& renderer, const void* pixels, int width, int height
     texture.width = width;
     texture.height = height;
     if (texture.handle) {
-        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels, width * SDL_BYTESPERPIXEL(textureFormat));
+        SDL_UpdateTexture(texture.handle.get(), nullptr, pixels, width * bytesPerPixel);
         SDL_SetTextureScaleMode(texture.handle.get(),
                                 filter == engine::TextureFilter::linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
@@ -84,12 +93,14 @@ std::vector<std::shared_ptr<engine::Texture>>
 decodeAndUpload(SDL_Renderer& renderer, const std::vector<std::filesystem::path>& files, engine::TextureFilter filter)
 {
     const Hush hush;
-    const auto policy = files.size() > 1 ? std::launch::async : std::launch::deferred;
+    if (files.size() == 1)
+        return {upload(renderer, decode(files.front()), filter)};
+
     std::deque<std::future<Decoded>> decoding;
     std::vector<std::shared_ptr<engine::Texture>> textures;
     for (auto next = files.begin(); textures.size() < files.size(); decoding.pop_front()) {
         while (next != files.end() && decoding.size() < mostDecodedAtOnce)
-            decoding.push_back(std::async(policy, decode, *next++));
+            decoding.push_back(std::async(std::launch::async, decodeOnOwnThread, *next++));
         textures.push_back(upload(renderer, decoding.front().get(), filter));
     }
     return textures;
