@@ -10,7 +10,7 @@ public:
     explicit AchievementsScene(const SceneContext& context);
 
 private:
-    void addEntry(const Rect& cell, std::string_view text, bool isEarned);
+    void addEntry(const Rect& card, std::string_view text, bool isEarned);
 };
 
 }  // namespace game

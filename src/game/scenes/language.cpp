@@ -13,10 +13,10 @@ struct Flag {
 };
 
 constexpr std::array flags{
-    Flag{Language::english, "english", "assets/images/flags/englandflag.png", {-250, -90}},
-    Flag{Language::russian, "russian", "assets/images/flags/russiaflag.png", {0, -90}},
-    Flag{Language::greek, "greek", "assets/images/flags/greeceflag.png", {250, -90}},
-    Flag{Language::spanish, "spanish", "assets/images/flags/spainflag.png", {0, 90}},
+    Flag{Language::english, "english", "assets/images/flags/englandflag.png", {-272, -104}},
+    Flag{Language::russian, "russian", "assets/images/flags/russiaflag.png", {0, -104}},
+    Flag{Language::greek, "greek", "assets/images/flags/greeceflag.png", {272, -104}},
+    Flag{Language::spanish, "spanish", "assets/images/flags/spainflag.png", {0, 104}},
 };
 
 bool isAmong(std::string_view code, std::initializer_list<std::string_view> codes)
@@ -39,10 +39,11 @@ Language likelyLanguage(const engine::Locale& locale)
 
 LanguageScene::LanguageScene(const SceneContext& context) : SceneModule(context)
 {
-    widgets.addPanel(Rect::around(edges.centre(), {790, 410}));
-    for (const Flag& flag : flags)
+    for (const Flag& flag : flags) {
+        widgets.addPanel(Rect::around(edges.centre() + flag.offset, {236, 172}));
         view.add<engine::Button>(flag.id, engine::ButtonLook{.size = {200, 140}, .image = flag.picture},
                                  edges.centre() + flag.offset, [this, &flag] { choose(flag.language); });
+    }
     // The only way out is a flag.
     addBackButton().alpha = 0;
 

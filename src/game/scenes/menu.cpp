@@ -23,9 +23,9 @@ constexpr Vec2 achievementsPlace{middleColumn + columnStep, upperRow};
 
 constexpr Vec2 signSize{220, 118};
 constexpr Vec2 iconSize{60, 60};
-constexpr Vec2 leftEnd{-66, 0};    ///< where a sign carries its icon
-constexpr Vec2 besideIcon{26, 0};  ///< and then its label
-constexpr Vec2 belowOrnament{0, 4};
+constexpr Vec2 leftEnd{-60, 0};    ///< where a sign carries its icon
+constexpr Vec2 besideIcon{30, 0};  ///< and then its label
+constexpr Vec2 belowOrnament{0, 8};
 constexpr double cornerButtonSide = 120;
 constexpr double cornerInset = 72;
 
@@ -188,7 +188,7 @@ void MenuScene::addTitle()
                           Vec2{0, 33}),
            2800ms);
 
-    auto& hat = sign.add<Image>("assets/images/gui/santahat.png", Vec2{70, 60}, Vec2{8 - title.size.x / 2, -56});
+    auto& hat = sign.add<Image>("assets/images/gui/santahat.png", Vec2{70, 60}, Vec2{10 - title.size.x / 2, -61});
     hat.rotation = -18;
     hat.alpha = 0;
     if (context.globals.celebrateOn)

@@ -4,14 +4,16 @@
 #include "game/data/upgrades.h"
 
 namespace game {
-namespace {
 
+/// What a stat's line is made from.
 struct StatLine {
     Stat stat;
     const char* buttonId;
     std::string_view GeneralTexts::*label;
     double GeneralTexts::*fontSize;
 };
+
+namespace {
 
 using Texts = GeneralTexts;
 
@@ -27,20 +29,17 @@ constexpr std::array statLines{
     StatLine{Stat::reloadspeed, "reloadspeed", &Texts::powerreloadspeed, &Texts::powerreloadspeedsize},
 };
 
-constexpr std::size_t rows = statLines.size() / 2;
-constexpr double plusSide = 56;
-
 }  // namespace
 
 PowersScene::PowersScene(const SceneContext& context)
     : SceneModule(context), hero(basics.heroOrFirst()), powers(context.saves.read<Powers>())
 {
-    const Rect panel = widgets.listPanel();
-    widgets.addPanel(panel);
+    const std::vector<Rect> cards = widgets.addList(statLines.size());
     addTitleBox();
     // A stored hero that is none of the ten has no stats to show or to spend on.
     if (basics.chosenHero())
-        addLines(panel.grown(-12));
+        for (std::size_t index = 0; index < statLines.size(); ++index)
+            addLine(statLines.at(index), cards.at(index));
     refreshTexts();
 
     widgets.addCornerButton("heroesscene", texts.powerschangehero, 24, [this] { leaveFor(SceneId::heroes); });
@@ -58,34 +57,27 @@ void PowersScene::didShow()
 void PowersScene::addTitleBox()
 {
     const Vec2 middle = widgets.headerCentre();
-    widgets.addPanel(Rect::around(middle, {460, 94}));
+    widgets.addPanel(Rect::around(middle, {450, 90}));
     view.add<engine::Text>(texts.powerstitle, widgets.lettering(30, 280, Widgets::gold), middle - Vec2{0, 18});
     totalXp = view.add<engine::Text>("", widgets.lettering(25, 280), middle + Vec2{0, 19});
-    widgets.addIdleHero(view, hero, middle + Vec2{182, -1});
+    widgets.addIdleHero(view, hero, middle + Vec2{178, -1});
 }
 
-void PowersScene::addLines(const Rect& area)
+void PowersScene::addLine(const StatLine& line, const Rect& card)
 {
     constexpr double padding = 14;
-    constexpr double gutter = 30;
-    widgets.addStripes(area, rows);
-    for (std::size_t index = 0; index < statLines.size(); ++index) {
-        const StatLine& line = statLines.at(index);
-        const double y = gridCell(area, 1, rows, index % rows).centre().y;
-        const double left = index < rows ? area.left + padding : edges.cx;
-        const double right = index < rows ? edges.cx - gutter : area.right - padding;
-
-        const auto addText = [&](double size, engine::Color color, double offset) -> engine::Text& {
-            const double room = right - left - plusSide - 8;
-            auto& text = view.add<engine::Text>("", widgets.lettering(size, room, color), Vec2{left, y + offset});
-            text.anchor.x = 0;
-            return text;
-        };
-        lines.push_back({line.stat, texts.*line.label, addText(texts.*line.fontSize, engine::white, -13),
-                         addText(20, Widgets::gold, 19)});
-        view.add<engine::Button>(line.buttonId, iconLook("assets/images/gui/button_plus", plusSide),
-                                 Vec2{right - plusSide / 2, y}, [this, &line] { buy(line.stat); });
-    }
+    constexpr double plusSide = 56;
+    const double y = card.centre().y;
+    const auto addText = [&](double size, engine::Color color, double offset) -> engine::Text& {
+        const engine::TextStyle style = widgets.lettering(size, card.size().x - plusSide - 2.5 * padding, color);
+        auto& text = view.add<engine::Text>("", style, Vec2{card.left + padding, y + offset});
+        text.anchor.x = 0;
+        return text;
+    };
+    lines.push_back({line.stat, texts.*line.label, addText(texts.*line.fontSize, engine::white, -13),
+                     addText(20, Widgets::gold, 19)});
+    view.add<engine::Button>(line.buttonId, iconLook("assets/images/gui/button_plus", plusSide),
+                             Vec2{card.right - padding - plusSide / 2, y}, [this, &line] { buy(line.stat); });
 }
 
 void PowersScene::buy(Stat stat)

@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct StatLine;
+
 /// The chosen hero's eight stats, each with the price of its next upgrade and a button that buys it.
 class PowersScene : public SceneModule {
 public:
@@ -20,7 +22,7 @@ private:
     };
 
     void addTitleBox();
-    void addLines(const Rect& area);
+    void addLine(const StatLine& line, const Rect& card);
     void buy(Stat stat);
     void refreshTexts();
 

@@ -27,7 +27,7 @@ SettingsScene::SettingsScene(const SceneContext& context) : SceneModule(context)
 engine::Button& SettingsScene::addButton(std::string id, std::string_view label, double fontSize, Vec2 offset,
                                          Widgets::Action action)
 {
-    return view.add<engine::Button>(std::move(id), widgets.woodenLook({360, 193}, label, fontSize),
+    return view.add<engine::Button>(std::move(id), widgets.woodenLook({345, 185}, label, fontSize),
                                     edges.centre() + offset, clickThen(std::move(action)));
 }
 

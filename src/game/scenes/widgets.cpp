@@ -14,19 +14,28 @@ using engine::Color;
 
 constexpr double margin = 25;
 constexpr double bandHeight = 125;  ///< of the header, and of the footer
+constexpr double panelPadding = 9;
+constexpr double cardMargin = 4;
 
 constexpr Color plum = Color::hex(0x2b1b33);
-constexpr engine::Paint panelPaint{
-    .fill = plum.faded(0.8), .cornerRadius = 20, .stroke = Color::hex(0xa8703f), .strokeWidth = 4};
 
-}  // namespace
+/// Dark enough for white text, in a wooden rim that is outlined like the pictures.
+void addFramedShade(engine::Group& parent, const Rect& area)
+{
+    constexpr double radius = 20;
+    parent.add<engine::Shape>(area, engine::Paint{Color::hex(0x251a3d).faded(0.9), radius, plum, 10});
+    parent.add<engine::Shape>(area, engine::Paint{engine::transparent, radius, Color::hex(0xcf8f4b), 4});
+}
 
+/// One cell of an area that is divided evenly. Cells are numbered row by row, from 0.
 Rect gridCell(const Rect& area, std::size_t columns, std::size_t rows, std::size_t index)
 {
     const Vec2 size{area.size().x / static_cast<double>(columns), area.size().y / static_cast<double>(rows)};
     const Vec2 cell{static_cast<double>(index % columns), static_cast<double>(index / columns)};
     return Rect::at(area.topLeft() + cell * size, size);
 }
+
+}  // namespace
 
 engine::ButtonLook iconLook(const std::string& stem, double side)
 {
@@ -47,11 +56,6 @@ Vec2 Widgets::corner(Edge side, double width) const
 Rect Widgets::body() const
 {
     return {edges.left + margin, edges.top + bandHeight, edges.right - margin, edges.bottom - bandHeight};
-}
-
-Rect Widgets::listPanel() const
-{
-    return Rect::around(edges.centre(), {std::min(body().size().x, 1100.0), body().size().y});
 }
 
 Vec2 Widgets::modeButtonPlace(Edge side) const
@@ -110,21 +114,35 @@ void Widgets::addCornerButton(std::string id, std::string_view label, double fon
 
 void Widgets::addPanel(const Rect& area)
 {
-    view.add<engine::Shape>(area, panelPaint);
+    addFramedShade(view, area);
 }
 
-void Widgets::addStripes(const Rect& area, std::size_t rows)
+void Widgets::addCard(const Rect& area)
 {
-    const engine::Paint stripe{.fill = engine::white.faded(0.08), .cornerRadius = 12};
-    for (std::size_t row = 0; row < rows; row += 2)
-        view.add<engine::Shape>(gridCell(area, 1, rows, row), stripe);
+    view.add<engine::Shape>(area, engine::Paint{.fill = Color::hex(0x8f8fe0).faded(0.2), .cornerRadius = 14});
+}
+
+std::vector<Rect> Widgets::addList(std::size_t entries)
+{
+    constexpr double widest = 1100;
+    const Rect panel = Rect::around(edges.centre(), {std::min(body().size().x, widest), body().size().y});
+    addPanel(panel);
+
+    const std::size_t rows = entries / 2;
+    std::vector<Rect> cards;
+    for (std::size_t index = 0; index < entries; ++index) {
+        const Rect column = gridCell(panel.grown(-panelPadding), 2, 1, index / rows);
+        cards.push_back(gridCell(column, 1, rows, index % rows).grown(-cardMargin));
+        addCard(cards.back());
+    }
+    return cards;
 }
 
 void Widgets::addTitle(std::string_view title)
 {
     const Vec2 place = headerCentre();
     auto& text = view.add<engine::Text>(title, lettering(30, 400, gold), place);
-    addPanel(Rect::around(place, {std::max(text.size.x + 80, 280.0), std::max(text.size.y + 20, 72.0)}));
+    addPanel(Rect::around(place, {std::max(text.size.x + 80, 280.0), std::max(text.size.y + 16, 72.0)}));
     text.toFront();
 }
 
@@ -140,22 +158,24 @@ void Widgets::addFootnote(std::string_view note, double fontSize)
     auto& footnote = view.add<engine::Group>(Vec2{edges.cx, edges.bottom - bandHeight / 2});
     auto& text = footnote.add<engine::Text>(note, engine::TextStyle{.font = bold, .wrapWidth = wrapWidth});
     footnote.size = Vec2{text.widestLine(), text.size.y} + padding * 2;
-    footnote.add<engine::Shape>(footnote.box(), panelPaint).toBack();
+    addFramedShade(footnote, footnote.box());
+    text.toFront();
     slideIn(footnote, Edge::bottom, 400ms);
 }
 
 engine::Button& Widgets::addPortrait(std::size_t index, const std::string& file, std::string_view caption,
                                      Action action)
 {
-    const Rect cell = gridCell(body().grown(-10), 5, 2, index);
+    const Rect cell = gridCell(body().grown(-panelPadding), 5, 2, index);
+    addCard(cell.grown(-cardMargin));
     const engine::ButtonLook look{.size = {129, 129},
                                   .image = file,
                                   .pressedImage = file,
                                   .label = std::string(caption),
-                                  .labelStyle = lettering(22, cell.size().x - 12),
-                                  .labelOffset = {0, 87},
+                                  .labelStyle = lettering(22, cell.size().x - 22),
+                                  .labelOffset = {0, 84},
                                   .pressedLabelColor = gold};
-    return view.add<engine::Button>(std::to_string(index + 1), look, cell.centre() - Vec2{0, 14}, std::move(action));
+    return view.add<engine::Button>(std::to_string(index + 1), look, cell.centre() - Vec2{0, 13}, std::move(action));
 }
 
 engine::Sprite& Widgets::addIdleHero(engine::Group& parent, Hero hero, Vec2 place)

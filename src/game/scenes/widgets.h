@@ -8,9 +8,6 @@
 
 namespace game {
 
-/// One cell of an area that is divided evenly. Cells are numbered row by row, from 0.
-Rect gridCell(const Rect& area, std::size_t columns, std::size_t rows, std::size_t index);
-
 /// A button whose picture is `<stem>.png`, and `<stem>_over.png` while it is pressed.
 engine::ButtonLook iconLook(const std::string& stem, double side);
 
@@ -33,8 +30,7 @@ public:
     /// The middle of something this wide at the left or the right end of the header.
     Vec2 corner(Edge side, double width) const;
     Rect body() const;
-    /// The body, but no wider than two columns of text should be.
-    Rect listPanel() const;
+
     /// The middle of the left or the right one of two mode buttons.
     Vec2 modeButtonPlace(Edge side) const;
 
@@ -48,8 +44,9 @@ public:
     /// The wooden button that slides into the top left corner.
     void addCornerButton(std::string id, std::string_view label, double fontSize, Action action);
     void addPanel(const Rect& area);
-    /// Shades every second one of the rows that an area of a panel is divided into.
-    void addStripes(const Rect& area, std::size_t rows);
+
+    /// A panel with two columns of cards. Returns the cards: the left column from the top, and then the right one.
+    std::vector<Rect> addList(std::size_t entries);
     void addTitle(std::string_view title);
     /// Rises into the footer.
     void addFootnote(std::string_view note, double fontSize);
@@ -61,6 +58,9 @@ public:
     void slideIn(engine::Node& node, Edge from, Millis delay) const;
 
 private:
+    /// A lighter patch of a panel, which holds one entry of a list or a grid.
+    void addCard(const Rect& area);
+
     engine::Stage& stage;
     engine::Group& view;
     const ScreenEdges& edges;

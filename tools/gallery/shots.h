@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/rig.h"
+
+namespace gallery {
+
+/// One picture of the gallery, and the way to it.
+struct Shot {
+    std::string name;
+    /// Launches the game, on fresh saves, and plays up to the moment of the picture.
+    std::function<void(support::Rig&, game::Language)> reach;
+};
+
+std::vector<Shot> allShots();
+
+}  // namespace gallery
