@@ -1,3 +1,4 @@
+#include "engine/display/sprite.h"
 #include "game/texts/generaltexts.h"
 #include "support/playthrough.h"
 
@@ -12,10 +13,20 @@ using testing::Not;
 
 class Menus : public support::Playthrough {
 protected:
-    /// Taps a button that has come to rest, and lets no time pass.
-    void tapQuickly(std::string_view id) { tapAt(reachableButton(id)->toScreen().offset); }
-    int clicks() { return audio.timesPlayed("CLICK"); }
-    int refusals() { return audio.timesPlayed("NOSOUND"); }
+    Vec2 placeOf(std::string_view id) { return reachableButton(id)->toScreen().offset; }
+    /// Taps a button, and in the fade that follows taps it again and then another.
+    void tapHastily(std::string_view id, std::string_view otherId)
+    {
+        const Vec2 place = placeOf(id);
+        const Vec2 otherPlace = placeOf(otherId);
+        tapAt(place);
+        wait(50ms);
+        tapAt(place);
+        tapAt(otherPlace);
+        wait(2s);
+    }
+    int clicks() { return audio.timesPlayed("touch1."); }
+    int refusals() { return audio.timesPlayed("/no."); }
     support::FakeAudio::Channel& music() { return audio.channel(AudioModule::musicChannel); }
 };
 
@@ -101,7 +112,7 @@ TEST_F(Menus, MusicThatIsOffStaysSilentThroughAFade)
 {
     given<Basics>("musiconoff", 1);
     launchToMenu();
-    tapQuickly("bossscene");
+    tapAt(placeOf("bossscene"));
     EXPECT_FALSE(waitUntil([&] { return !music().paused; }, 1s));
 }
 
@@ -205,22 +216,13 @@ TEST_F(Menus, TwentyUpgradesTakeTheRunningSpeedToItsLimit)
 TEST_F(Menus, TapsDuringAFadeChangeTheScreenOnlyOnce)
 {
     launchToMenu();
-    tapQuickly("heroesscene");
-    wait(50ms);
-    tapQuickly("heroesscene");
-    tapQuickly("bossscene");
-    wait(2s);
+    tapHastily("heroesscene", "achievescene");
     ASSERT_EQ(scene(), "scenes/heroes");
     EXPECT_EQ(saved<Basics>().chosenHero(), Hero::velmo) << "a tap fell on a portrait that was fading in";
 
-    const int clicksBefore = clicks();
-    tapQuickly("backtomenu");
-    wait(50ms);
-    tapQuickly("backtomenu");
-    tapQuickly("powersscene");
-    wait(2s);
+    tapHastily("backtomenu", "powersscene");
     EXPECT_EQ(scene(), "scenes/menu");
-    EXPECT_EQ(clicks(), clicksBefore + 1);
+    EXPECT_EQ(clicks(), 2);
 }
 
 TEST_F(Menus, TheModeChoiceOpensUnderAnInterstitial)

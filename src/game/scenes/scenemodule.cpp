@@ -2,8 +2,6 @@
 
 #include "game/scenes/audio_switches.h"
 
-#include <utility>
-
 namespace game {
 
 SceneModule::SceneModule(const SceneContext& context)
@@ -55,8 +53,6 @@ void SceneModule::addHintHand(std::optional<Vec2> fingertip, Millis delay)
 
 void SceneModule::leaveFor(SceneId scene)
 {
-    if (std::exchange(hasLeft, true))
-        return;
     context.audiomodule.clicksound();
     context.navigator.gotoScene(scene, shortFade);
 }

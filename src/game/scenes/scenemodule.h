@@ -25,7 +25,7 @@ protected:
     void slideInBackButton(Edge side = Edge::right);
     /// Without a place for its fingertip, the hand stays out of sight.
     void addHintHand(std::optional<Vec2> fingertip, Millis delay);
-    /// Clicks and changes the screen, once in a visit.
+    /// Clicks and changes the screen. A screen that is being left takes no more touches, so it happens only once.
     void leaveFor(SceneId scene);
 
     const SceneContext& context;
@@ -36,7 +36,6 @@ protected:
 
 private:
     Handle<HintHand> hand;
-    bool hasLeft = false;
 };
 
 }  // namespace game

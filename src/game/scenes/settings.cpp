@@ -19,8 +19,7 @@ SettingsScene::SettingsScene(const SceneContext& context) : SceneModule(context)
     });
     widgets.slideIn(languages, Edge::right, 200ms);
 
-    auto& back = widgets.addBackArrow("gotoMenu", Edge::right,
-                                      clickThen([&context] { context.navigator.gotoScene(SceneId::menu, shortFade); }));
+    auto& back = widgets.addBackArrow("gotoMenu", Edge::right, [this] { leaveFor(SceneId::menu); });
     widgets.slideIn(back, Edge::right, 400ms);
 }
 
@@ -28,15 +27,10 @@ engine::Button& SettingsScene::addButton(std::string id, std::string_view label,
                                          Widgets::Action action)
 {
     return view.add<engine::Button>(std::move(id), widgets.woodenLook({345, 185}, label, fontSize),
-                                    edges.centre() + offset, clickThen(std::move(action)));
-}
-
-Widgets::Action SettingsScene::clickThen(Widgets::Action action)
-{
-    return [this, action = std::move(action)] {
-        context.audiomodule.clicksound();
-        action();
-    };
+                                    edges.centre() + offset, [this, action = std::move(action)] {
+                                        context.audiomodule.clicksound();
+                                        action();
+                                    });
 }
 
 }  // namespace game

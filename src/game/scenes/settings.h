@@ -12,7 +12,6 @@ public:
 private:
     engine::Button& addButton(std::string id, std::string_view label, double fontSize, Vec2 offset,
                               Widgets::Action action);
-    Widgets::Action clickThen(Widgets::Action action);
 };
 
 }  // namespace game
