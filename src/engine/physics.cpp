@@ -100,9 +100,9 @@ public:
         for (const auto& body : bodies)
             followNode(*body);
         world.Step(std::chrono::duration<float>(Steps(1)).count(), velocityIterations, positionIterations);
-        // By the distance moved, so that a body at rest does not round its node's place to single precision.
+        // Only those in motion, or Box2D's single precision would make a body at rest creep.
         for (const auto& body : bodies)
-            if (body->node && body->simulated != nullptr)
+            if (body->node && body->simulated != nullptr && body->velocity != Vec2{})
                 body->node->position += toUnits(body->simulated->GetPosition() - body->placeBeforeStep);
     }
 

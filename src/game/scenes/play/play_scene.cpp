@@ -75,7 +75,6 @@ void PlayScene::didShow()
 
 void PlayScene::willHide()
 {
-    view.takesTouches = overlay.takesTouches = false;
     spawner.stop();
     autoFire.stop();
     scroll.stop();
