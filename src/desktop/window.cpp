@@ -42,7 +42,8 @@ Window::Window(const WindowOptions& options) : video(startVideo())
     if (!video.isRunning())
         throw sdlFailure("the display cannot be opened");
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden at first, since SDL may replace the window to suit the renderer.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -51,6 +52,7 @@ Window::Window(const WindowOptions& options) : video(startVideo())
         renderer.reset(SDL_CreateRenderer(window.get(), -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer)
         throw sdlFailure("the window cannot be opened");
+    SDL_ShowWindow(window.get());
     // Or an input method would offer accents for a key that is held down.
     SDL_StopTextInput();
 
