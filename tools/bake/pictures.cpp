@@ -122,15 +122,11 @@ std::vector<Job> pictureJobs(const fs::path& art)
         jobs.push_back(sheetJob(art, source, game::enemySheetPath(source.stem().string())));
     for (const game::BossInfo& boss : game::bosses) {
         const fs::path source = art / "figures/bosses" / fmt::format("{}.svg", boss.name);
-        if (!fs::exists(source))
-            continue;
         jobs.push_back(sheetJob(art, source, game::enemySheetPath(boss.sheet)));
         jobs.push_back(portraitJob(source, boss.portraitFile()));
     }
     for (const game::HeroInfo& hero : game::heroes) {
         const fs::path source = art / "figures/heroes" / fmt::format("{}.svg", hero.picture);
-        if (!fs::exists(source))
-            continue;
         jobs.push_back(sheetJob(art, source, hero.sheetPath()));
         jobs.push_back(portraitJob(source, hero.portraitFile()));
     }

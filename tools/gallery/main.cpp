@@ -16,7 +16,7 @@ using game::Language;
 
 void take(const gallery::Shot& shot, Language language, desktop::Window& window, const fs::path& png)
 {
-    support::Rig rig;
+    support::PlayRig rig;
     rig.graphics = &window.graphics();
     rig.device.screenPixels = window.size();
     shot.reach(rig, language);
@@ -48,10 +48,12 @@ try {
                             .height = size.second,
                             .resourceFolder = desktop::resourceFolder()});
     fs::create_directories(output);
-    for (const gallery::Shot& shot : gallery::allShots())
-        if (shot.name.find(only) != std::string::npos)
-            for (const std::string& code : codes)
-                take(shot, languages.at(code), window, fs::path(output) / fmt::format("{}-{}.png", code, shot.name));
+    for (const auto& shots : {gallery::menuShots(), gallery::playShots()})
+        for (const gallery::Shot& shot : shots)
+            if (shot.name.find(only) != std::string::npos)
+                for (const std::string& code : codes)
+                    take(shot, languages.at(code), window,
+                         fs::path(output) / fmt::format("{}-{}.png", code, shot.name));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "gallery: {}\n", error.what());

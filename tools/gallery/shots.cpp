@@ -6,7 +6,7 @@ namespace gallery {
 namespace {
 
 using game::Language;
-using support::Rig;
+using support::PlayRig;
 using namespace std::chrono_literals;
 using Way = decltype(Shot::reach);
 
@@ -16,7 +16,7 @@ constexpr auto settlingTime = 7s;
 /// From the menu, by these buttons.
 Way tapping(std::vector<std::string> buttons)
 {
-    return [=](Rig& rig, Language language) {
+    return [=](PlayRig& rig, Language language) {
         rig.launchToMenu(language);
         for (const std::string& button : buttons)
             rig.tap(button);
@@ -26,7 +26,7 @@ Way tapping(std::vector<std::string> buttons)
 
 Way asVeteran(Way way)
 {
-    return [=](Rig& rig, Language language) {
+    return [=](PlayRig& rig, Language language) {
         support::givenVeteran(rig);
         way(rig, language);
     };
@@ -34,13 +34,13 @@ Way asVeteran(Way way)
 
 Way inDecember(Way way)
 {
-    return [=](Rig& rig, Language language) {
+    return [=](PlayRig& rig, Language language) {
         rig.device.date = std::chrono::sys_days(std::chrono::December / 20 / 2026);
         way(rig, language);
     };
 }
 
-void openShop(Rig& rig, Language language)
+void openShop(PlayRig& rig, Language language)
 {
     rig.launchToMenu(language);
     rig.context().navigator.gotoScene(game::SceneId::shop);
@@ -48,7 +48,7 @@ void openShop(Rig& rig, Language language)
 
 }  // namespace
 
-std::vector<Shot> allShots()
+std::vector<Shot> menuShots()
 {
     return {
         {"language", tapping({"settingsscene", "languages"})},

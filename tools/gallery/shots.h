@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/rig.h"
+#include "support/play_rig.h"
 
 namespace gallery {
 
@@ -8,9 +8,10 @@ namespace gallery {
 struct Shot {
     std::string name;
     /// Launches the game, on fresh saves, and plays up to the moment of the picture.
-    std::function<void(support::Rig&, game::Language)> reach;
+    std::function<void(support::PlayRig&, game::Language)> reach;
 };
 
-std::vector<Shot> allShots();
+std::vector<Shot> menuShots();
+std::vector<Shot> playShots();
 
 }  // namespace gallery
