@@ -7,7 +7,7 @@ using engine::Node;
 using engine::Text;
 
 Rig::Running::Running(Rig& rig)
-    : runtime(*rig.graphics, rig.audio, rig.device, rig.folder.path),
+    : runtime(*rig.graphics, *rig.speakers, rig.device, rig.folder.path),
       services(runtime, rig.settings.leaderboards()),
       app(runtime, {services.firstAdNetwork, services.secondAdNetwork, services.gamesService}, rig.settings)
 {

@@ -96,6 +96,7 @@ public:
     FakeAudio audio;
     FakeGraphics fakeGraphics;
     engine::Graphics* graphics = &fakeGraphics;  ///< a window's, to see the game
+    engine::Audio* speakers = &audio;            ///< a mixer, to hear it
 
 private:
     struct Running {
