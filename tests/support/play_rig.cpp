@@ -117,7 +117,8 @@ void PlayRig::playSkilfully()
     constexpr double walkingSpeed = 200;
     constexpr Vec2 toChest{0, -40};
     Outlook outlook{.hero = player().position, .meadow = context().globals.limits.area()};
-    for (const game::Zombie* enemy : enemies()) {
+    const std::vector<game::Zombie*> alive = enemies();
+    for (const game::Zombie* enemy : alive) {
         outlook.threats.push_back({enemy->position, enemy->body.velocity(), 150});
         outlook.targets.push_back(enemy->position);
     }
@@ -126,7 +127,7 @@ void PlayRig::playSkilfully()
     for (const auto* drop : all<game::Drop>()) {
         const auto carriesIt = [&](const game::Zombie* enemy) { return enemy->weapon.get() == drop; };
         if (drop->isShown() && outlook.meadow.grown(-100).contains(drop->position) &&
-            std::ranges::none_of(enemies(), carriesIt))
+            std::ranges::none_of(alive, carriesIt))
             outlook.drops.push_back(drop->position - toChest);
     }
 
