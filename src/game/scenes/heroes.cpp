@@ -10,8 +10,8 @@ HeroesScene::HeroesScene(const SceneContext& context) : SceneModule(context)
     widgets.addTitle(texts.heroestitle);
 
     const engine::Paint outline{
-        .fill = Widgets::gold.faded(0.3), .cornerRadius = 16, .stroke = Widgets::gold, .strokeWidth = 5};
-    frame = view.add<engine::Shape>(Rect::around({edges.cx, edges.farBelow()}, {136, 136}), outline);
+        .fill = engine::transparent, .cornerRadius = 16, .stroke = Widgets::gold, .strokeWidth = 5};
+    frame = view.add<engine::Shape>(Rect::around({edges.cx, edges.farBelow()}, {133, 133}), outline);
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         const HeroInfo& info = heroes.at(index);
         const auto& portrait = widgets.addPortrait(index, info.portraitFile(), texts.heroNames.at(index),

@@ -1,5 +1,6 @@
 #include "game/scenes/menu.h"
 
+#include "engine/display/shape.h"
 #include "game/config.h"
 #include "game/scenes/audio_switches.h"
 
@@ -158,6 +159,9 @@ void MenuScene::addRightSigns()
     auto& foes =
         addSign("bossscene", widgets.woodenLook(signSize, texts.menugamebosses, texts.menugamebossessize, -besideIcon),
                 {achievementsPlace.x, lowerRow}, SceneId::bosses, Edge::right);
+    // A pale disc sets the brown bear off from the wood.
+    const engine::Paint disc{.fill = engine::Color::hex(0xfbe3b5), .cornerRadius = iconSize.x / 2};
+    revealOrnament(foes.add<engine::Shape>(Rect::around(-leftEnd, iconSize), disc));
     revealOrnament(foes.add<Image>(infoOf(Boss::brown).portraitFile(), iconSize, -leftEnd));
 }
 

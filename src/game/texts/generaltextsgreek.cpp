@@ -34,7 +34,7 @@ constexpr GeneralTexts generaltextsgreek{
     .leadstoplevelstxt = "Πέρασες εσύ\nτα περισσότερα επίπεδα;\nΠάτησε εδώ και δες!",
     .leadstoplevelstxtsize = 25,
     .leaderasteriskText = "*Ο καλύτερος χρόνος και το υψηλότερο επίπεδό σου μπαίνουν στην κατάταξη! Αναμετρήσου με "
-                          "παίκτες από όλο τον κόσμο και φτάσε στην κορυφή!",
+                          "όλο τον κόσμο και βγες πρώτος!",
     .leaderasteriskTextsize = 25,
 
     .settingsprivacy = "ΠΟΛΙΤΙΚΗ\nΑΠΟΡΡΗΤΟΥ",
