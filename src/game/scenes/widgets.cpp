@@ -124,14 +124,11 @@ void Widgets::addCard(const Rect& area)
 
 std::vector<Rect> Widgets::addList(std::size_t entries)
 {
-    constexpr double widest = 1100;
-    const Rect panel = Rect::around(edges.centre(), {std::min(body().size().x, widest), body().size().y});
-    addPanel(panel);
-
+    addPanel(body());
     const std::size_t rows = entries / 2;
     std::vector<Rect> cards;
     for (std::size_t index = 0; index < entries; ++index) {
-        const Rect column = gridCell(panel.grown(-panelPadding), 2, 1, index / rows);
+        const Rect column = gridCell(body().grown(-panelPadding), 2, 1, index / rows);
         cards.push_back(gridCell(column, 1, rows, index % rows).grown(-cardMargin));
         addCard(cards.back());
     }
