@@ -48,7 +48,7 @@ try {
                             .height = size.second,
                             .resourceFolder = desktop::resourceFolder()});
     fs::create_directories(output);
-    for (const auto& shots : {gallery::menuShots(), gallery::playShots()})
+    for (const auto& shots : {gallery::menuShots(), gallery::playShots(), gallery::serviceShots()})
         for (const gallery::Shot& shot : shots)
             if (shot.name.find(only) != std::string::npos)
                 for (const std::string& code : codes)

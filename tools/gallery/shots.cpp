@@ -60,7 +60,6 @@ std::vector<Shot> menuShots()
         {"powers", tapping({"powersscene"})},
         {"powers-veteran", asVeteran(tapping({"powersscene"}))},
         {"leaderboards", tapping({"leaderscene"})},
-        {"leaderboards-board", tapping({"leaderscene", "gamesurvivalLDRB"})},
         {"achievements", tapping({"achievescene"})},
         {"achievements-veteran", asVeteran(tapping({"achievescene"}))},
         {"bosses", tapping({"bossscene"})},

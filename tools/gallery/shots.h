@@ -13,5 +13,6 @@ struct Shot {
 
 std::vector<Shot> menuShots();
 std::vector<Shot> playShots();
+std::vector<Shot> serviceShots();
 
 }  // namespace gallery
