@@ -19,7 +19,8 @@ ConsentQuestionScene::ConsentQuestionScene(const SceneContext& context, Language
     addParagraphs(texts);
     addButtons(texts);
 
-    const engine::TextStyle small{.font = {engine::systemFont, 18}, .color = ink.faded(0.75), .wrapWidth = bodyWidth};
+    const engine::TextStyle small{
+        .font = {engine::systemFont, 18}, .color = ink.faded(0.75), .wrapWidth = contentSize.x - 20};
     view.add<engine::Text>(texts.footnote, small, Vec2{centreX, context.screen.area.bottom - 14}).anchor.y = 1;
 }
 
