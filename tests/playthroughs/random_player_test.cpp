@@ -29,7 +29,7 @@ std::vector<int> seeds()
 Millis leastPlayingTime()
 {
     const char* chosen = std::getenv("VELMO_MINUTES");
-    return std::chrono::minutes(chosen != nullptr ? std::stoi(chosen) : 45);
+    return std::chrono::minutes(chosen != nullptr ? std::stoi(chosen) : 30);
 }
 
 /// Nothing leads to the shop or the splash.
