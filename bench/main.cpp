@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 namespace {
 
@@ -53,6 +54,10 @@ int main(int argc, char** argv)
 
     // The usual place for scratch folders may be held in memory, where a save costs nothing.
     const support::ScopedVariable savesOnDisk("TMPDIR", desktop::resourceFolder());
+    double load = 0;
+    getloadavg(&load, 1);
+    fmt::print("{} cores, load average {:.1f}\n", std::thread::hardware_concurrency(), load);
+
     bool allMet = true;
     for (const Subject& subject : subjects) {
         if (!chosen.empty() && std::ranges::count(chosen, subject.name) == 0)

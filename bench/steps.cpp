@@ -5,6 +5,16 @@
 #include <fmt/format.h>
 
 namespace bench {
+namespace {
+
+double millisPerStep(LiveGame& game, Vec2 push)
+{
+    constexpr engine::Steps batch{12};
+    game.pushStick(push);
+    return millisOf([&] { game.wait(batch); }) / batch.count();
+}
+
+}  // namespace
 
 Figures crowdedStep()
 {
@@ -32,18 +42,22 @@ Figures lateStep()
     early.gatherCrowd(enemyCount);
     late.gatherCrowd(enemyCount);
 
+    const std::string history =
+        fmt::format("{} enemies; after {} kills, {} drops lie about against {}", enemyCount, earlierKills + lastKills,
+                    late.all<game::Drop>().size(), early.all<game::Drop>().size());
     // Turn about, so that whatever else the machine does slows both alike.
-    constexpr engine::Steps batch{12};
-    std::vector<double> earlyTimes;
-    std::vector<double> lateTimes;
-    for (int turn = 0; turn < 100; ++turn) {
-        earlyTimes.push_back(millisOf([&] { early.wait(batch); }) / batch.count());
-        lateTimes.push_back(millisOf([&] { late.wait(batch); }) / batch.count());
-    }
-    return {{"a step in minute 60 against minute 1", median(lateTimes) / median(earlyTimes), 1.1, "times",
-             fmt::format("{:.4f} ms against {:.4f} ms with {} enemies; after {} kills, {} drops lie about against {}",
-                         median(lateTimes), median(earlyTimes), enemyCount, earlierKills + lastKills,
-                         late.all<game::Drop>().size(), early.all<game::Drop>().size())}};
+    const auto compare = [&](std::string name, Vec2 push) {
+        std::vector<double> earlyTimes;
+        std::vector<double> lateTimes;
+        for (int turn = 0; turn < 50; ++turn) {
+            const Vec2 toAndFro = turn / 4 % 2 == 0 ? push : -push;
+            earlyTimes.push_back(millisPerStep(early, toAndFro));
+            lateTimes.push_back(millisPerStep(late, toAndFro));
+        }
+        return Figure{std::move(name), median(lateTimes) / median(earlyTimes), 1.1, "times",
+                      fmt::format("{:.4f} ms against {:.4f} ms; {}", median(lateTimes), median(earlyTimes), history)};
+    };
+    return {compare("a step in minute 60 against minute 1", {}), compare("the same while the hero walks", {1, 1})};
 }
 
 Figures killSave()

@@ -23,6 +23,7 @@ std::runtime_error sdlFailure(const std::string& what)
 
 Subsystem startVideo()
 {
+    shareOneHeap();
     // Left to itself, SDL would settle for a driver that shows nothing.
     if (!isSet("SDL_VIDEODRIVER")) {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))

@@ -130,7 +130,7 @@ private:
     void create(Body::State& body)
     {
         b2BodyDef definition;
-        definition.type = b2_dynamicBody;
+        definition.type = body.definition.isStatic ? b2_staticBody : b2_dynamicBody;
         definition.fixedRotation = true;
         definition.position = body.placeBeforeStep;
         definition.linearVelocity = toMetres(body.velocity);

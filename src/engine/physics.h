@@ -23,6 +23,7 @@ struct BodyDefinition {
     std::variant<Circle, Rect> shape;
     CollisionFilter filter{};
     bool isSensor = true;
+    bool isStatic = false;  ///< only ever moved by hand, which costs a step next to nothing; two such never touch
 };
 
 /// A figure's box, moved so that its bottom edge lies on the figure's anchor, which is where shots are aimed.

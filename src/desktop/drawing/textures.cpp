@@ -17,8 +17,8 @@
 namespace desktop {
 namespace {
 
-/// A decoded sprite sheet takes about 20 MB until the renderer has its copy.
-constexpr std::size_t mostDecodedAtOnce = 4;
+/// A decoded sprite sheet takes about 11 MB until the renderer has its copy.
+constexpr std::size_t mostDecodedAtOnce = 8;
 
 /// The format that renderers draw fastest.
 constexpr Uint32 textureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -28,15 +28,6 @@ struct Decoded {
     Owned<SDL_Surface> surface;  ///< its pixels are in `textureFormat`, whatever it says itself
     bool isOpaque = true;
 };
-
-/// Left to itself, the allocator learns that blocks as large as pictures are common, and every decoding thread's heap
-/// keeps one or two for good.
-void returnLargeBlocksWhenFreed()
-{
-    constexpr int large = 2'000'000;
-    mallopt(M_MMAP_THRESHOLD, large);
-    mallopt(M_TRIM_THRESHOLD, 2 * large);
-}
 
 Decoded decode(const std::filesystem::path& file)
 {
@@ -108,6 +99,14 @@ decodeAndUpload(SDL_Renderer& renderer, const std::vector<std::filesystem::path>
 
 }  // namespace
 
+void shareOneHeap()
+{
+    constexpr int largerThanAnyPicture = 32'000'000;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largerThanAnyPicture);
+    mallopt(M_TRIM_THRESHOLD, 4 * largerThanAnyPicture);
+}
+
 Texture makeTexture(SDL_Renderer& renderer, const Mask& mask, engine::TextureFilter filter)
 {
     std::vector<Uint32> pixels(mask.coverage.size());
@@ -118,9 +117,9 @@ Texture makeTexture(SDL_Renderer& renderer, const Mask& mask, engine::TextureFil
 std::vector<std::shared_ptr<engine::Texture>>
 loadTextures(SDL_Renderer& renderer, const std::vector<std::filesystem::path>& files, engine::TextureFilter filter)
 {
-    returnLargeBlocksWhenFreed();
     IMG_Init(IMG_INIT_PNG);  // or the threads would race to do it
     auto textures = decodeAndUpload(renderer, files, filter);
+    malloc_trim(0);  // or the heap would keep the last decoded pictures' memory for good
     for (std::size_t i = 0; i < files.size(); ++i)
         if (!textures[i])
             engine::reportFailure(fmt::format("the picture {} cannot be loaded", files[i].string()));

@@ -18,6 +18,10 @@ struct Texture : engine::Texture {
     bool isOpaque = false;
 };
 
+/// Lets the memory of a decoded picture serve for the next picture or texture, on whichever thread, since getting fresh
+/// pages from the system can take longer than decoding. Call it before any thread is started.
+void shareOneHeap();
+
 /// White, with the mask as its opacity.
 Texture makeTexture(SDL_Renderer& renderer, const Mask& mask, engine::TextureFilter filter);
 

@@ -107,7 +107,7 @@ void EnemyFactory::attachDrop(const Battlefield& field, Zombie& zombie)
     auto& drop = field.group.add<Drop>(dropFor(random.fraction()), zombie.position);
     drop.rotation = random.between(60, 90);
     drop.alpha = wave.first1zombiespawned ? 0 : 1;
-    field.physics.addBody(drop, {drop.box(), enemyFilter});
+    field.physics.addBody(drop, {.shape = drop.box(), .filter = enemyFilter, .isStatic = true});
     zombie.weapon = drop;
     zombie.toFront();
 }
