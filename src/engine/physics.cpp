@@ -107,6 +107,7 @@ public:
     }
 
     std::vector<std::shared_ptr<Body::State>> bodies;
+    Vec2 origin;  ///< where Box2D's (0, 0) lies among the nodes
 
 private:
     void dropEndedBodies()
@@ -120,7 +121,7 @@ private:
 
     void followNode(Body::State& body)
     {
-        body.placeBeforeStep = toMetres(body.node->position);
+        body.placeBeforeStep = toMetres(body.node->position - origin);
         if (body.simulated == nullptr)
             create(body);
         else if (body.simulated->GetPosition() != body.placeBeforeStep)
@@ -173,6 +174,11 @@ Body PhysicsWorld::addBody(Node& node, const BodyDefinition& definition)
     auto state = std::make_shared<Body::State>(Body::State{node, definition, makeShape(definition, node.rotation)});
     simulation->bodies.push_back(state);
     return Body(state);
+}
+
+void PhysicsWorld::moveOrigin(Vec2 distance)
+{
+    simulation->origin += distance;
 }
 
 void PhysicsWorld::step()

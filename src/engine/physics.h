@@ -61,6 +61,8 @@ public:
     ~PhysicsWorld();
 
     Body addBody(Node& node, const BodyDefinition& definition);
+    /// Says that most nodes have just been moved by hand by this much, which spares moving each of their bodies.
+    void moveOrigin(Vec2 distance);
     /// Moves everything on by one step.
     void step();
 

@@ -30,6 +30,24 @@ TEST_F(PhysicsTest, BodiesMoveInUnitsASecondAndMeetOnlyWhatTheirFiltersAllow)
     EXPECT_THAT(met, testing::ElementsAre(std::set{&shot, &target}));
 }
 
+TEST_F(PhysicsTest, AStaticBodyScrolledWithTheOriginMeetsOneThatStaysAsSoonAsTheyOverlap)
+{
+    Node& hero = addSquare();
+    Node& drop = addSquare({205, 0});
+    addBall(hero);
+    world.addBody(drop, {.shape = BodyDefinition::Circle{30}, .filter = {1, 1}, .isStatic = true});
+    std::vector<double> metAt;
+    const auto listener = world.collisions.listen([&](Node&, Node&) { metAt.push_back(drop.position.x); });
+
+    for (int i = 0; i < 40; ++i) {
+        drop.position.x -= 10;
+        world.moveOrigin({-10, 0});
+        step(1);
+    }
+    EXPECT_THAT(metAt, testing::ElementsAre(55));
+    EXPECT_EQ(hero.position, Vec2{});
+}
+
 TEST_F(PhysicsTest, ACollisionMayRemoveItsNodesAndAddBodies)
 {
     Node& shot = addSquare();

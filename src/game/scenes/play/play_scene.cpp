@@ -29,7 +29,7 @@ PlayScene::PlayScene(const SceneContext& context, const ModeRules& rules)
       runOverlay(overlay.add<RunOverlay>(context.globals.edges, visit, context.globals.offer, rules.handDelay,
                                          [this](RunOverlay::Choice choice) { onGameButton(choice); })),
       controls(context.runtime, context.globals, *player, overlay),
-      scroll(context.runtime.timers, context.globals, *world, *enemyGroup, visit.stat(Stat::runspeed),
+      scroll(context.runtime.timers, context.globals, *world, *enemyGroup, physics, visit.stat(Stat::runspeed),
              [this] { hud->hideStickHint(); }),
       spawner(context.runtime, context.globals, context.bestiary.*rules.factory, field, visit,
               [this] { return nextWavePause(); }),

@@ -11,13 +11,14 @@ constexpr auto boundOpenTime = 100ms;
 
 }  // namespace
 
-Scroll::Scroll(engine::Timers& timers, Globals& globals, World& world, engine::Group& enemyGroup, double runSpeed,
-               std::function<void()> onPush)
+Scroll::Scroll(engine::Timers& timers, Globals& globals, World& world, engine::Group& enemyGroup,
+               engine::PhysicsWorld& physics, double runSpeed, std::function<void()> onPush)
     : timers(timers),
       stick(globals.stick),
       run(globals.run),
       world(world),
       enemyGroup(enemyGroup),
+      physics(physics),
       runSpeed(runSpeed),
       onPush(std::move(onPush)),
       // The world moves against the hero, so its least x is the hero's bound on the right.
@@ -44,6 +45,7 @@ void Scroll::moveAll()
     stopAtBounds();
     for (const auto& child : enemyGroup->children())
         child->position += velocity * pace;
+    physics.moveOrigin(velocity * pace);
 }
 
 void Scroll::accelerate(const Axis& axis, bool towardsMost)

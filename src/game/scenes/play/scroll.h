@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/timers.h"
+#include "engine/physics.h"
 #include "game/scenes/play/world.h"
 
 namespace game {
@@ -9,8 +10,8 @@ namespace game {
 class Scroll {
 public:
     /// `onPush` runs at every tick in which the stick is off centre.
-    Scroll(engine::Timers& timers, Globals& globals, World& world, engine::Group& enemyGroup, double runSpeed,
-           std::function<void()> onPush);
+    Scroll(engine::Timers& timers, Globals& globals, World& world, engine::Group& enemyGroup,
+           engine::PhysicsWorld& physics, double runSpeed, std::function<void()> onPush);
 
     void stop() { moveTimer.cancel(); }
 
@@ -33,6 +34,7 @@ private:
     const RunFlags& run;
     Handle<World> world;
     Handle<engine::Group> enemyGroup;
+    engine::PhysicsWorld& physics;
     double runSpeed;
     std::function<void()> onPush;
     Axis horizontal;
