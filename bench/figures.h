@@ -11,7 +11,7 @@ struct Figure {
     double value;
     double target;
     std::string unit;
-    std::string remark{};
+    std::vector<std::string> remarks{};
 };
 
 using Figures = std::vector<Figure>;

@@ -102,8 +102,11 @@ Figures wholeFrame()
         bare.imitate(game);
         bareTimes.push_back(millisOf([&] { bare.turn(); }));
     }
-    return {{"a frame with 100 enemies against bare SDL", median(gameTimes) / median(bareTimes), 1.25, "times",
-             fmt::format("{:.2f} ms against {:.2f} ms", median(gameTimes), median(bareTimes))}};
+    return {{"a frame with 100 enemies against bare SDL",
+             median(gameTimes) / median(bareTimes),
+             1.25,
+             "times",
+             {fmt::format("{:.2f} ms against {:.2f} ms", median(gameTimes), median(bareTimes))}}};
 }
 
 }  // namespace bench

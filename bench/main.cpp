@@ -26,11 +26,11 @@ constexpr std::array subjects{
 bool report(const bench::Figures& figures)
 {
     bool allMet = true;
-    for (const auto& [name, value, target, unit, remark] : figures) {
+    for (const auto& [name, value, target, unit, remarks] : figures) {
         const bool isMet = value <= target;
-        fmt::print("{:<5}{:<42}{:>8.3g} {:<6} at most {:g} {}\n", isMet ? "ok" : "MISS", name, value, unit, target,
+        fmt::print("{:<5}{:<44}{:>8.3g} {:<6} at most {:g} {}\n", isMet ? "ok" : "MISS", name, value, unit, target,
                    unit);
-        if (!remark.empty())
+        for (const std::string& remark : remarks)
             fmt::print("       ({})\n", remark);
         allMet = allMet && isMet;
     }

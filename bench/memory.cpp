@@ -37,8 +37,11 @@ Figures memoryGrowth()
     };
     const double early = megabytesAfter(10);
     const double late = megabytesAfter(190);
-    return {{"more memory after 200 visits than after 10", late - early, 5, "MB",
-             fmt::format("{:.1f} MB against {:.1f} MB, after {} kills", late, early, kills)}};
+    return {{"more memory after 200 visits than after 10",
+             late - early,
+             5,
+             "MB",
+             {fmt::format("{:.1f} MB against {:.1f} MB, after {} kills", late, early, kills)}}};
 }
 
 }  // namespace bench

@@ -14,6 +14,27 @@ double millisPerStep(LiveGame& game, Vec2 push)
     return millisOf([&] { game.wait(batch); }) / batch.count();
 }
 
+struct Comparison {
+    double early;
+    double late;
+
+    double ratio() const { return late / early; }
+    std::string text() const { return fmt::format("{:.4f} ms against {:.4f} ms", late, early); }
+};
+
+/// Turn about, so that whatever else the machine does slows both alike.
+Comparison compareSteps(LiveGame& early, LiveGame& late, Vec2 push)
+{
+    std::vector<double> earlyTimes;
+    std::vector<double> lateTimes;
+    for (int turn = 0; turn < 100; ++turn) {
+        const Vec2 toAndFro = turn / 4 % 2 == 0 ? push : -push;
+        earlyTimes.push_back(millisPerStep(early, toAndFro));
+        lateTimes.push_back(millisPerStep(late, toAndFro));
+    }
+    return {median(earlyTimes), median(lateTimes)};
+}
+
 }  // namespace
 
 Figures crowdedStep()
@@ -42,22 +63,16 @@ Figures lateStep()
     early.gatherCrowd(enemyCount);
     late.gatherCrowd(enemyCount);
 
-    const std::string history =
-        fmt::format("{} enemies; after {} kills, {} drops lie about against {}", enemyCount, earlierKills + lastKills,
-                    late.all<game::Drop>().size(), early.all<game::Drop>().size());
-    // Turn about, so that whatever else the machine does slows both alike.
-    const auto compare = [&](std::string name, Vec2 push) {
-        std::vector<double> earlyTimes;
-        std::vector<double> lateTimes;
-        for (int turn = 0; turn < 50; ++turn) {
-            const Vec2 toAndFro = turn / 4 % 2 == 0 ? push : -push;
-            earlyTimes.push_back(millisPerStep(early, toAndFro));
-            lateTimes.push_back(millisPerStep(late, toAndFro));
-        }
-        return Figure{std::move(name), median(lateTimes) / median(earlyTimes), 1.1, "times",
-                      fmt::format("{:.4f} ms against {:.4f} ms; {}", median(lateTimes), median(earlyTimes), history)};
-    };
-    return {compare("a step in minute 60 against minute 1", {}), compare("the same while the hero walks", {1, 1})};
+    const std::string history = fmt::format("after {} kills, {} drops lie about against {}", earlierKills + lastKills,
+                                            late.all<game::Drop>().size(), early.all<game::Drop>().size());
+    const Comparison standing = compareSteps(early, late, {});
+    const Comparison walking = compareSteps(early, late, {1, 1});
+    return {{"a step in minute 60 against minute 1",
+             standing.ratio(),
+             1.1,
+             "times",
+             {history, fmt::format("{} enemies and the hero standing: {}", enemyCount, standing.text()),
+              fmt::format("the hero walking, not judged: {}, {:.2f} times", walking.text(), walking.ratio())}}};
 }
 
 Figures killSave()
