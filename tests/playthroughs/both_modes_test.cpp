@@ -1,3 +1,4 @@
+#include "engine/display/shape.h"
 #include "playthroughs/play_test.h"
 
 namespace game {
@@ -151,6 +152,24 @@ TEST_P(BothModes, HeartsHealOnlyTheHurtAndTheTenthPickUpEarnsItsBannerOnce)
     }
 }
 
+TEST_P(BothModes, EveryHitFlashesInFullEvenRightAfterAnother)
+{
+    givenSturdyHero();
+    begin();
+    Zombie& orc = singleOut(EnemyKind::normal);
+    const std::vector<engine::Shape*> shapes = all<engine::Shape>();
+    const engine::Shape& flash = **std::ranges::find_if(shapes, [](const engine::Shape* shape) {
+        return shape->paint.fill == engine::Color{0.9, 0, 0};
+    });
+    for (int hit = 0; hit < 2; ++hit) {
+        orc.position = player().position;
+        runtime().step();
+        orc.position.x += 600;
+        wait(200ms);
+        EXPECT_NEAR(flash.alpha, 0.2, 0.01);
+    }
+}
+
 TEST_P(BothModes, APauseHoldsEverythingAndResumingBringsTheNextEnemyAtOnce)
 {
     begin();
@@ -158,8 +177,9 @@ TEST_P(BothModes, APauseHoldsEverythingAndResumingBringsTheNextEnemyAtOnce)
     pushStick({1, 1});
     tapAt(reachableButton(pause)->position);
     EXPECT_THAT(reachableButtons(), UnorderedElementsAre("backtomenu", resume));
-    const Vec2 place = enemies()[0]->position;
+    const Vec2 place = enemies()[0]->position = player().position + Vec2{150, 0};
     wait(1min);
+    EXPECT_THAT(all<Bullet>(), IsEmpty());
     ASSERT_EQ(enemies().size(), 1);
     EXPECT_EQ(enemies()[0]->position, place);
     EXPECT_EQ(heroTravel(), Vec2{});
@@ -171,25 +191,15 @@ TEST_P(BothModes, APauseHoldsEverythingAndResumingBringsTheNextEnemyAtOnce)
 
 TEST_P(BothModes, AQuickPauseDoesNotStartASecondChainOfWaves)
 {
-    givenFragileHero();
-    givenSturdyHero();
     begin();
+    waitForEnemies(1);
     tap(pause);
     tap(resume);
-    // The run's first timer, had it survived, would come due in the middle of some wave and hurry it.
-    Millis lastSpawn{0};
-    for (std::size_t count = 1; count <= 12; ++count) {
-        waitForEnemies(count);
-        EXPECT_GE((now() - lastSpawn).count(), 99.9);
-        lastSpawn = now();
-    }
-
-    waitUntil([&] { return wave().zombieswavenumber > 1; }, 1min);
-    tap(pause);
-    tap(resume);
-    const std::size_t count = enemies().size();
-    wait(90ms - engine::Steps(1));
-    EXPECT_EQ(enemies().size(), count);
+    // The timer from before the pause would come due two steps early.
+    wait(engine::Steps(5));
+    EXPECT_EQ(enemies().size(), 2);
+    wait(engine::Steps(1));
+    EXPECT_EQ(enemies().size(), 3);
 }
 
 TEST_P(BothModes, ResumingOnTheGameOverScreenStartsNothingAndKeepsItsButtons)
@@ -246,8 +256,10 @@ TEST_P(BothModes, LeavingDuringTheGameOverFadeLeavesNothingBehind)
     begin();
     waitUntil([&] { return player().isKilled; }, 10min);
     wait(2850ms);
-    leaveToMenu();
-    wait(10s);
+    tap(pause);
+    tapAt(reachableButton("backtomenu")->position);
+    const ContinueOffer& offer = context().globals.offer;
+    EXPECT_FALSE(waitUntil([&] { return offer.adcontinueBtn && offer.adcontinueBtn->isVisible; }, 10s));
     EXPECT_EQ(scene(), "scenes/menu");
     EXPECT_THAT(all<Zombie>(), IsEmpty());
     EXPECT_THAT(runtime().stage.topLayer.children(), testing::SizeIs(1)) << "only the menu's own overlay";

@@ -129,8 +129,12 @@ TEST_F(LevelsMode, AKillAtAnAbsurdLevelIsSavedInFull)
 {
     given<Levels>("Velmo", 5000);
     begin(Mode::levels);
-    killOne();
-    EXPECT_GT(saved<Powers>().number("VelmoXP"), 1e100);
+    Zombie& orc = singleOut(EnemyKind::normal);
+    const double xp = orc.xp;
+    orc.hp = 1;
+    shoot(orc);
+    EXPECT_GT(xp, 1e100);
+    EXPECT_EQ(saved<Powers>().number("VelmoXP"), xp);
 }
 
 }  // namespace

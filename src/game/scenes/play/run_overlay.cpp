@@ -88,12 +88,15 @@ void RunOverlay::uncover()
 
 void RunOverlay::flashHurt()
 {
+    hurtFlash->cancelTransitions();
     hurtFlash->alpha = 1;
     hurtFlash->animate({.alpha = 0, .time = 250ms});
 }
 
 void RunOverlay::fadeToBlack(std::function<void()> onBlack)
 {
+    hurtFlash->cancelTransitions();
+    hurtFlash->alpha = 0;
     cover->cancelTransitions();
     cover->animate({.alpha = 1, .time = coverFadeTime, .onComplete = std::move(onBlack)});
 }
