@@ -13,9 +13,9 @@
 namespace desktop {
 namespace {
 
-// Clips are held in the output's format. This is their own, so they take no conversion and no more memory than needed.
+// The rate at which every sound is baked, so that loading does not resample.
 constexpr int sampleRate = 44100;
-constexpr int outputChannels = 1;
+constexpr int outputChannels = 2;
 constexpr int samplesPerBuffer = 1024;
 constexpr int forever = -1;
 

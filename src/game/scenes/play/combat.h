@@ -24,7 +24,7 @@ public:
         std::function<void()> onDeath;
     };
 
-    Combat(const Parts& parts, Events events) : parts(parts), events(std::move(events)) {}
+    Combat(Parts parts, Events events) : parts(std::move(parts)), events(std::move(events)) {}
 
     /// Restores full health, and handles contacts from now until the hero dies.
     void start();
