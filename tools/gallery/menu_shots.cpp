@@ -1,5 +1,4 @@
 #include "gallery/shots.h"
-
 #include "support/veteran.h"
 
 namespace gallery {
