@@ -1,7 +1,6 @@
 #include "desktop/services/leaderboard_view.h"
 
 #include "engine/display/shape.h"
-#include "engine/display/stage.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double cardWidth = 560;
 constexpr double rowWidth = 500;
 constexpr double rowHeight = 46;
 constexpr double titleHeight = 84;
@@ -21,23 +19,20 @@ constexpr double footerHeight = 104;
 constexpr double rankX = -195;
 constexpr double scoreRight = 225;
 
-constexpr Color paper = Color::hex(0xfbf5ef);
-constexpr Color ink = Color::hex(0x2b1b33);
-constexpr Color accent = Color::hex(0x494d7e);
 constexpr std::array medals{Color::hex(0xffc845), Color::hex(0xc9cfd8), Color::hex(0xe0a070)};
 
 /// Each of these two begins at `top`, and returns where it ends.
 double addEmptyNote(Group& card, double top)
 {
-    card.add<Text>("No scores yet. Play, and be the first!", TextStyle{.font = {systemFont, 25}, .color = ink},
-                   Vec2{0, top + rowHeight});
+    card.add<Text>("No scores yet. Play, and be the first!",
+                   TextStyle{.font = {systemFont, 25}, .color = CardModal::ink}, Vec2{0, top + rowHeight});
     return top + 2 * rowHeight;
 }
 
 double addTable(Group& card, double top, Leaderboard::Format format, std::span<const double> scores)
 {
     const bool isTime = format == Leaderboard::Format::milliseconds;
-    const TextStyle heading{.font = {systemFontBold, 17}, .color = accent};
+    const TextStyle heading{.font = {systemFontBold, 17}, .color = CardModal::accent};
     card.add<Text>("RANK", heading, Vec2{rankX, top + 14});
     card.add<Text>(isTime ? "TIME" : "SCORE", heading, Vec2{scoreRight, top + 14}).anchor.x = 1;
     top += 32;
@@ -46,14 +41,15 @@ double addTable(Group& card, double top, Leaderboard::Format format, std::span<c
         auto& row = card.add<Group>(Vec2{0, top + rowHeight / 2});
         if (place % 2 == 0)
             row.add<Shape>(Rect::around({}, {rowWidth, rowHeight}),
-                           Paint{.fill = accent.faded(0.1), .cornerRadius = 10});
+                           Paint{.fill = CardModal::accent.faded(0.1), .cornerRadius = 10});
         const bool hasMedal = place < medals.size();
         if (hasMedal)
             row.add<Shape>(Rect::around({rankX, 0}, {36, 36}), Paint{.fill = medals.at(place), .cornerRadius = 18});
-        row.add<Text>(std::to_string(place + 1), TextStyle{.font = {systemFontBold, 22}, .color = ink}, Vec2{rankX, 0});
+        row.add<Text>(std::to_string(place + 1), TextStyle{.font = {systemFontBold, 22}, .color = CardModal::ink},
+                      Vec2{rankX, 0});
 
         const std::string score = isTime ? clockText(Millis(scores[place])) : fmt::format("{:.0f}", scores[place]);
-        const TextStyle style{.font = {hasMedal ? systemFontBold : systemFont, 26}, .color = ink};
+        const TextStyle style{.font = {hasMedal ? systemFontBold : systemFont, 26}, .color = CardModal::ink};
         row.add<Text>(score, style, Vec2{scoreRight, 0}).anchor.x = 1;
     }
     return top;
@@ -62,25 +58,16 @@ double addTable(Group& card, double top, Leaderboard::Format format, std::span<c
 }  // namespace
 
 LeaderboardView::LeaderboardView(Stage& stage, const Leaderboard& board, std::span<const double> scores)
-    : Modal(stage, black.faded(0.6))
+    : CardModal(stage)
 {
-    auto& card = add<Group>();
     card.add<Text>(board.title, TextStyle{.font = {systemFontBold, 34}, .color = ink}, Vec2{0, titleHeight / 2 + 4});
 
     scores = scores.first(std::min(scores.size(), mostRows));
     const double bottom =
         scores.empty() ? addEmptyNote(card, titleHeight) : addTable(card, titleHeight, board.format, scores);
 
-    const ButtonLook look{.size = {220, 60},
-                          .paint = Paint{.fill = accent, .cornerRadius = 14},
-                          .label = "Close",
-                          .labelStyle = {.font = {systemFontBold, 25}}};
-    card.add<Button>("Close", look, Vec2{0, bottom + footerHeight / 2 - 4}, [this] { remove(); });
-
-    const double height = bottom + footerHeight;
-    card.add<Shape>(Rect::at({-cardWidth / 2, 0}, {cardWidth, height}), Paint{.fill = paper, .cornerRadius = 22})
-        .toBack();
-    card.position = stage.screen.centre() - Vec2{0, height / 2};
+    addClosingButton("Close", {0, bottom + footerHeight / 2 - 4});
+    finishCard(bottom + footerHeight);
 }
 
 }  // namespace desktop

@@ -9,7 +9,7 @@ namespace desktop {
 
 /// One leaderboard on a card over the game: a row for each score, or a line that says there is none, and a button that
 /// closes it.
-class LeaderboardView : public engine::Modal {
+class LeaderboardView : public engine::CardModal {
 public:
     static constexpr std::size_t mostRows = 8;
 

@@ -65,7 +65,7 @@ void GameLevelsScene::completeLevel()
 
 void GameLevelsScene::showProgress()
 {
-    hud->setModeLabel(fmt::format("{}{}", visit.langTexts.leveltext, numberText(currentLevel)));
+    hud->setModeLabel(withNumber(visit.langTexts.leveltext, currentLevel));
     hud->setCornerText(fmt::format("{} / {}", numberText(killCount), numberText(killTarget)));
     hud->fitCornerBox();
 }
@@ -85,10 +85,8 @@ void GameLevelsScene::showVictory()
 
     const GeneralTexts& texts = visit.langTexts;
     auto& victory = addLine(std::string(texts.victorytext), 60);
-    auto& completed = addLine(
-        fmt::format("{}{}{}", texts.lvlcompletedtxt1, numberText(currentLevel - 1), texts.lvlcompletedtxt2), 40);
-    auto& newLevel =
-        addLine(fmt::format("{}{}{}", texts.lvlcompletedtxt3, numberText(currentLevel), texts.lvlcompletedtxt4), 40);
+    auto& completed = addLine(withNumber(texts.lvlcompletedtxt1, currentLevel - 1).append(texts.lvlcompletedtxt2), 40);
+    auto& newLevel = addLine(withNumber(texts.lvlcompletedtxt3, currentLevel).append(texts.lvlcompletedtxt4), 40);
     victory.position.y = player->size.y / 8 + victory.size.y / 2;
     placeUnder(victory, completed);
     placeUnder(completed, newLevel);

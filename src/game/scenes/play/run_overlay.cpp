@@ -1,6 +1,7 @@
 #include "game/scenes/play/run_overlay.h"
 
 #include "engine/display/stage.h"
+#include "game/scenes/widgets.h"
 
 namespace game {
 namespace {
@@ -10,7 +11,7 @@ using engine::ButtonLook;
 using engine::Color;
 
 constexpr Vec2 wideButtonSize{327, 175};
-constexpr Vec2 roundButtonSize{140, 140};
+constexpr double roundButtonSide = 140;
 
 ButtonLook wideButton(const std::string& picture, std::string_view label, const Visit& visit)
 {
@@ -24,8 +25,7 @@ ButtonLook wideButton(const std::string& picture, std::string_view label, const 
 
 ButtonLook roundButton(const std::string& picture)
 {
-    const std::string path = "assets/images/menu/" + picture;
-    return {.size = roundButtonSize, .image = path + ".png", .pressedImage = path + "_over.png"};
+    return iconLook("assets/images/menu/" + picture, roundButtonSide);
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ void RunOverlay::addButtons(const Visit& visit, const std::function<void(Choice)
     };
     const GeneralTexts& texts = visit.langTexts;
     const Vec2 upper = edges.centre() - Vec2{0, wideButtonSize.y / 1.8};
-    const Vec2 lower = upper + Vec2{0, wideButtonSize.y / 2 + roundButtonSize.y / 1.8};
-    const Vec2 aside{roundButtonSize.x / 1.8, 0};
+    const Vec2 lower = upper + Vec2{0, wideButtonSize.y / 2 + roundButtonSide / 1.8};
+    const Vec2 aside{roundButtonSide / 1.8, 0};
 
     offer.adcontinueBtn =
         addHidden("watchanad", Choice::watchanad, wideButton("adcontinueBtn", texts.watchanadcontinue, visit), upper);
