@@ -1,6 +1,6 @@
 #include "engine/preferences.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/stored_json.h"
 
 namespace engine {
 namespace {
@@ -11,7 +11,7 @@ nlohmann::json loadAll(Documents& documents)
 {
     nlohmann::json all;
     const bool found = documents.load(fileName, [&](const std::string& contents) {
-        all = nlohmann::json::parse(contents, nullptr, false);
+        all = parseStoredJson(contents);
         return all.is_object();
     });
     return found ? all : nlohmann::json::object();

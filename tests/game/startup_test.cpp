@@ -1,3 +1,4 @@
+#include "game/data/cipher.h"
 #include "support/playthrough.h"
 
 #include <fmt/format.h>
@@ -100,6 +101,33 @@ TEST_F(StartUp, AMissingFileIsMadeAgainAlone)
     const auto others = files();
     relaunch();
     EXPECT_THAT(files(), AllOf(SizeIs(4), IsSupersetOf(others)));
+}
+
+TEST_F(StartUp, StoredJsonNestedFarTooDeepIsSetAsideAndPlayGoesOnFromTheLastGoodCopy)
+{
+    // Deep enough to overflow the stack of anything that walks it level by level.
+    const std::string pets = R"("pets": )" + std::string(100'000, '[') + std::string(100'000, ']');
+    const std::map<std::string, std::string> damaged{
+        {"powerupsdata01.json", '"' + Cipher(settings.savePassphrase).encipher("{" + pets + "}") + '"'},
+        {"gamesservice.json", R"({"scores": {}, "snapshots": {}, )" + pets + "}"},
+        {"preferences.json", "{" + pets + "}"},
+    };
+    launch();
+    quit();
+    given<Powers>("VelmoXP", 40);
+    given<Powers>("VelmoXP", 50);
+    for (const auto& [name, contents] : damaged)
+        folder.write(name, contents);
+    settings.secondAdNetworkAppId = "test";
+
+    internal::CaptureStderr();
+    launchToMenu();
+    const std::string told = internal::GetCapturedStderr();
+    for (const auto& [name, contents] : damaged) {
+        EXPECT_THAT(told, HasSubstr(name + " cannot be read; it was set aside")) << name;
+        EXPECT_EQ(folder.read(name + ".unreadable-1"), contents) << name;
+    }
+    EXPECT_EQ(saved<Powers>().xp(Hero::velmo), 40);
 }
 
 TEST_F(StartUp, ReleasingTheBackKeyAsksBeforeExiting)

@@ -1,8 +1,7 @@
 #include "desktop/services/local_games_service.h"
 
 #include "desktop/services/leaderboard_view.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/stored_json.h"
 
 #include <algorithm>
 
@@ -28,7 +27,7 @@ Store loadStore(engine::Documents& documents)
     Store store;
     documents.load(fileName, [&](const std::string& contents) {
         try {
-            store = nlohmann::json::parse(contents).get<Store>();
+            store = engine::parseStoredJson(contents).get<Store>();
             return true;
         } catch (const nlohmann::json::exception&) {
             return false;

@@ -1,13 +1,13 @@
 #include "game/data/cipheredsave.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/stored_json.h"
 
 namespace game {
 
 bool CipheredSave::load(std::string_view fileName, Table& table) const
 {
     return documents.load(std::string(fileName), [&](const std::string& contents) {
-        const auto stored = nlohmann::json::parse(contents, nullptr, false);
+        const auto stored = engine::parseStoredJson(contents);
         const std::optional<std::string> plain =
             stored.is_string() ? cipher.decipher(stored.get_ref<const std::string&>()) : std::nullopt;
         return plain && table.parse(*plain);

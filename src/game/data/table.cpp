@@ -1,5 +1,7 @@
 #include "game/data/table.h"
 
+#include "engine/stored_json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -15,7 +17,7 @@ Table::~Table() = default;
 
 bool Table::parse(const std::string& text)
 {
-    json parsed = json::parse(text, nullptr, false);
+    json parsed = engine::parseStoredJson(text);
     if (!parsed.is_object())
         return false;
     *values = std::move(parsed);

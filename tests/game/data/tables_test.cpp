@@ -1,3 +1,4 @@
+#include "engine/stored_json.h"
 #include "game/data/tables.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,25 @@ TEST(SavedTables, AMissingKeyOrAnUnusableValueReadsAsItsDefault)
         EXPECT_FALSE(holding<Achievements>("defeat10enemies", value).isEarned(achievements[0]));
     }
     EXPECT_EQ(holding<Powers>("maximumhpGremo", "0").stat(Hero::gremo, Stat::maximumhp), 6);
+}
+
+TEST(SavedTables, ATableNestsAsDeepAsTheBoundAllowsAndNoDeeper)
+{
+    // A value that makes the whole table `levels` deep, the table itself being the first.
+    const auto arraysTo = [](int levels) { return std::string(levels - 1, '[') + std::string(levels - 1, ']'); };
+    const auto objectsTo = [](int levels) {
+        std::string value = "{}";
+        for (int level = 2; level < levels; ++level)
+            value = R"({"cats": )" + value + "}";
+        return value;
+    };
+    const int bound = engine::deepestStoredNesting;
+    Powers table;
+    EXPECT_TRUE(table.parse(R"({"VelmoXP": 5, "pets": )" + arraysTo(bound) + "}"));
+    EXPECT_TRUE(table.parse(R"({"VelmoXP": 5, "pets": )" + objectsTo(bound) + "}"));
+    EXPECT_FALSE(table.parse(R"({"VelmoXP": 6, "pets": )" + arraysTo(bound + 1) + "}"));
+    EXPECT_FALSE(table.parse(R"({"VelmoXP": 7, "pets": )" + objectsTo(bound + 1) + "}"));
+    EXPECT_EQ(table.xp(Hero::velmo), 5);
 }
 
 TEST(SavedTables, AnUnknownHeroSwitchOrDifficultyIsNotMistakenForAKnownOne)
