@@ -125,9 +125,10 @@ bool Documents::setAside(const std::string& name)
 void Documents::save(const std::string& name, const std::string& contents)
 {
     if (!untouchable.contains(name)) {
-        const std::error_code error = replace(folder / name, contents, folder / lastGoodName(name));
+        const std::error_code error = write(name, contents);
         if (!error) {
             unsaved.erase(name);
+            writeHeld();
             return;
         }
         // Once for a spell of failures, not at every kill.
@@ -135,6 +136,34 @@ void Documents::save(const std::string& name, const std::string& contents)
             reportFailure(fmt::format("{} cannot be written: {}", (folder / name).string(), error.message()));
     }
     unsaved[name] = contents;
+}
+
+std::error_code Documents::write(const std::string& name, const std::string& contents)
+{
+    return replace(folder / name, contents, folder / lastGoodName(name));
+}
+
+void Documents::writeHeld()
+{
+    std::erase_if(unsaved, [&](const auto& held) {
+        const auto& [name, contents] = held;
+        return !untouchable.contains(name) && !write(name, contents);
+    });
+}
+
+Documents::~Documents()
+{
+    try {
+        writeHeld();
+        for (const auto& [name, contents] : unsaved) {
+            if (!untouchable.contains(name))
+                reportFailure(
+                    fmt::format("{} still cannot be written, so what changed in it since its last save is lost",
+                                (folder / name).string()));
+        }
+    } catch (...) {
+        // Nothing more can be done for the files while the game quits.
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "desktop/paths.h"
 #include "support/scratch_folder.h"
+#include "support/small_disk.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -95,6 +96,55 @@ TEST_F(Executable, ASignalEndsItCleanly)
         kill(game, signal);
         EXPECT_EQ(exitStatusOf(game), 0);
         EXPECT_EQ(folder.read("out") + folder.read("err"), "");
+    }
+}
+
+TEST_F(Executable, WhatAFullDiskHeldIsWrittenAtQuitOrNamed)
+{
+    using support::SmallDisk;
+    const fs::path saves = folder.path / "velmo";
+    const std::vector<std::string> tables{"basicsdata01.json", "powerupsdata01.json", "levelsdata01.json",
+                                          "achiesdata01.json"};
+    const auto linesNaming = [](const std::string& told, const std::string& name) {
+        std::vector<std::string> found;
+        std::istringstream lines(told);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("/" + name + " ") != std::string::npos)
+                found.push_back(line);
+        return found;
+    };
+
+    for (const auto& [signal, spaceReturns] : {std::pair{SIGTERM, true}, std::pair{SIGINT, false}}) {
+        SCOPED_TRACE(spaceReturns ? "space returns, then SIGTERM" : "SIGINT on a full disk");
+        const fs::path kept = folder.path / fmt::format("kept-{}", signal);
+        fs::remove(folder.path / "err");
+        const int status = SmallDisk::run(saves, folder.path / "errors", [&] {
+            SmallDisk::fill(saves);
+            const pid_t game = start(R"(SDL_VIDEODRIVER=dummy "$velmo" --size 320x180)");
+            // The first launch makes the four tables, and says of each that it is held.
+            for (int tries = 0; tries < 3000 && linesNaming(folder.read("err"), tables.back()).empty(); ++tries)
+                std::this_thread::sleep_for(20ms);
+            if (spaceReturns)
+                SmallDisk::empty(saves);
+            kill(game, signal);
+            if (const int code = exitStatusOf(game); code != 0)
+                throw std::runtime_error(fmt::format("the game ended with {}", code));
+            fs::copy(saves, kept, fs::copy_options::recursive);
+        });
+        if (status == SmallDisk::cannotMount)
+            GTEST_SKIP() << "this system lets no test mount a filesystem";
+        ASSERT_EQ(status, 0) << folder.read("errors") << folder.read("err");
+
+        const std::string told = folder.read("err");
+        for (const std::string& table : tables) {
+            const std::vector<std::string> lines = linesNaming(told, table);
+            ASSERT_THAT(lines, testing::SizeIs(spaceReturns ? 1 : 2)) << told;
+            EXPECT_THAT(lines.front(), testing::HasSubstr("cannot be written"));
+            EXPECT_EQ(fs::exists(kept / table), spaceReturns) << table;
+            if (!spaceReturns)
+                EXPECT_THAT(lines.back(), testing::HasSubstr("is lost"));
+        }
+        EXPECT_EQ(fs::exists(kept / SmallDisk::fillerName), !spaceReturns);
     }
 }
 

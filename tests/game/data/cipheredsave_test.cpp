@@ -1,5 +1,6 @@
 #include "game/data/cipheredsave.h"
 #include "support/scratch_folder.h"
+#include "support/small_disk.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -185,6 +186,32 @@ TEST_F(Saves, WhatAFailedWriteHeldIsSavedByTheNextThatSucceeds)
     fs::remove_all(obstacle);
     launch.earn(1);
     EXPECT_EQ(xpAtNextLaunch(), 32);
+}
+
+TEST_F(Saves, WhatAFullDiskHeldIsWrittenByTheNextWriteOfAnyTable)
+{
+    using support::SmallDisk;
+    const fs::path disk = folder.path / "disk";
+    const fs::path kept = folder.path / "kept";
+    const int status = SmallDisk::run(disk, folder.path / "errors", [&] {
+        Launch launch(disk);
+        launch.earn(10);
+        SmallDisk::fill(disk);
+        launch.earn(5);
+        launch.saves.update<Levels>([](Levels& table) { table.raiseLevel(Hero::velmo); });
+        SmallDisk::empty(disk);
+        launch.saves.update<Achievements>([](Achievements& table) { table.addDeath(); });
+        fs::copy(disk, kept, fs::copy_options::recursive);
+    });
+    if (status == SmallDisk::cannotMount)
+        GTEST_SKIP() << "this system lets no test mount a filesystem";
+    ASSERT_EQ(status, 0) << folder.read("errors");
+
+    EXPECT_EQ(Launch(kept).xp(), 15);
+    EXPECT_EQ(Launch(kept).saves.read<Levels>().level(Hero::velmo), 2);
+    EXPECT_EQ(Launch(kept).saves.read<Achievements>().deaths(), 1);
+    EXPECT_THAT(folder.read("errors"), MatchesRegex("[^\n]*/powerupsdata01.json cannot be written[^\n]*\n"
+                                                    "[^\n]*/levelsdata01.json cannot be written[^\n]*\n"));
 }
 
 TEST_F(Saves, AnUnreadableFileThatCannotBeReplacedStaysAndThePlayerIsTold)
