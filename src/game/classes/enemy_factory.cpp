@@ -1,6 +1,5 @@
 #include "game/classes/enemy_factory.h"
 
-#include "engine/display/text.h"
 #include "game/classes/collision_filters.h"
 
 #include <algorithm>
@@ -43,10 +42,12 @@ Zombie& EnemyFactory::create(const Battlefield& field)
         wave.wavenumber += 1.0 / waveSize;
     const Vec2 place = isExtra ? fixedPlace : randomPlace(field.player.position);
 
+    // From the bottom up: the mark, the drop, and the enemy over both, so that the mark never hides the drop.
     Zombie& zombie = build(field, isBoss ? EnemyKind::boss : random.oneOf(bag), place);
+    engine::Text& mark = markPlace(field, zombie);
     if (random.fraction() <= typeOf(zombie.thetype).dropRate)
         attachDrop(field, zombie);
-    reveal(field, zombie);
+    reveal(zombie, mark);
     if (zombie.thetype == EnemyKind::shoot)
         startFiring(field, zombie);
     return zombie;
@@ -112,11 +113,16 @@ void EnemyFactory::attachDrop(const Battlefield& field, Zombie& zombie)
     zombie.toFront();
 }
 
-void EnemyFactory::reveal(const Battlefield& field, Zombie& zombie) const
+engine::Text& EnemyFactory::markPlace(const Battlefield& field, const Zombie& zombie) const
 {
     const engine::TextStyle markStyle{.font = {engine::systemFontBold, 40}, .color = {1, 0, 0}};
     auto& mark = field.group.add<engine::Text>("X", markStyle, zombie.position);
     mark.alpha = wave.first1zombiespawned ? 0 : 1;
+    return mark;
+}
+
+void EnemyFactory::reveal(Zombie& zombie, engine::Text& mark) const
+{
     zombie.alpha = 0;
 
     // By then a stray bullet may have killed the enemy, and the hero may have taken its drop.

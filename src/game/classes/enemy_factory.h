@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/text.h"
 #include "game/classes/spriteclass.h"
 #include "game/classes/zombie.h"
 #include "game/classes/zombiebullet.h"
@@ -31,7 +32,8 @@ private:
     Vec2 randomPlace(Vec2 awayFrom);
     Zombie& build(const Battlefield& field, EnemyKind kind, Vec2 place);
     void attachDrop(const Battlefield& field, Zombie& zombie);
-    void reveal(const Battlefield& field, Zombie& zombie) const;
+    engine::Text& markPlace(const Battlefield& field, const Zombie& zombie) const;
+    void reveal(Zombie& zombie, engine::Text& mark) const;
     void updateFireballParameters();
     void startFiring(const Battlefield& field, Zombie& zombie);
 

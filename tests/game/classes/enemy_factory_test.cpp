@@ -149,6 +149,32 @@ TEST_F(Arena, AnEnemyWaitsBehindItsMarkThenFadesInAndChasesWithItsDrop)
     EXPECT_EQ(textStarting("X"), nullptr);
 }
 
+TEST_F(Arena, TheMarkLiesUnderTheDropAndTheDropUnderItsCarrier)
+{
+    // What the group draws, from the bottom up.
+    const auto layers = [&] {
+        std::vector<std::string> names;
+        for (const auto& node : field->group.children()) {
+            if (const auto* text = dynamic_cast<const engine::Text*>(node.get()))
+                names.push_back(text->text());
+            else
+                names.push_back(dynamic_cast<const Drop*>(node.get()) ? "drop" : "enemy");
+        }
+        return names;
+    };
+    for (bool carries = false; !carries;) {
+        field->group.clear();
+        wave().begin(WaveKind::three);
+        --wave().zombieswavenumber;
+        carries = bool(bestiary().zombiel.create(*field).weapon);
+    }
+    EXPECT_THAT(layers(), ElementsAre("X", "drop", "enemy"));
+
+    field->group.clear();
+    bestiary().zombiel.createDummy(*field);
+    EXPECT_THAT(layers(), ElementsAre("drop", "enemy"));
+}
+
 TEST_F(Arena, AnEnemyOrItsDropMayGoBeforeTheMarkHasFaded)
 {
     const auto carries = [](const Zombie& zombie) { return bool(zombie.weapon); };
