@@ -55,12 +55,18 @@ void Controls::readKeys()
 {
     const auto held = [&](KeyAction action) { return heldKeys.contains(action) ? 1.0 : 0.0; };
     const Vec2 direction{held(KeyAction::right) - held(KeyAction::left), held(KeyAction::down) - held(KeyAction::up)};
-    const bool walks = direction != Vec2{};
-    if (std::exchange(isWalking, walks) != walks) {
-        player->play(walks ? "walk" : "idle");
-        if (!walks)
+    if (direction == Vec2{}) {
+        // Keys let go during a dash find the hero not walking, since `start` begins afresh, so the next dash keeps
+        // the same way.
+        if (std::exchange(isWalking, false)) {
+            player->play("idle");
             player->pause();
+            lastDirection = {};
+        }
+        return;
     }
+    if (!std::exchange(isWalking, true))
+        player->play("walk");
     if (direction.x != 0)
         player->scale.x = direction.x;
     lastDirection = direction;

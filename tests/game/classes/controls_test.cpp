@@ -100,5 +100,26 @@ TEST_F(Steering, TheKeyModeTurnsTheHeroAndDashesButDoesNotScroll)
     EXPECT_EQ(heroTravel(), Vec2{});
 }
 
+TEST_F(Steering, KeysLetGoDuringADashKeepItsWayForTheNext)
+{
+    using enum engine::KeyEvent::Phase;
+    startWith(ControlsType::touchControlsOff);
+    key("d", down);
+    key("space", down);
+    key("d", up);
+    wait(600ms);
+    ASSERT_TRUE(player().canDash);
+    key("e", down);
+    EXPECT_GT(player().body.velocity().x, 0);
+    EXPECT_FALSE(player().canDash);
+
+    // Keys let go while walking leave no way to dash.
+    wait(600ms);
+    key("d", down);
+    key("d", up);
+    key("q", down);
+    EXPECT_TRUE(player().canDash);
+}
+
 }  // namespace
 }  // namespace game
