@@ -1,6 +1,8 @@
 #include "game/modules/modulegpgs.h"
 #include "support/playthrough.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 namespace {
 
@@ -62,6 +64,29 @@ TEST_F(GamesService, BothSnapshotsAreWrittenOnceWithTheTablesOfThatStartUp)
     services().gamesService.saveSnapshot("levelsFile", "not JSON", "");
     launchToMenu();
     EXPECT_EQ(snapshot("levelsFile"), saved<Levels>().toJson());
+}
+
+TEST_F(GamesService, ASnapshotThatDecodesToNoValueIsFilledAndAnyValueIsKept)
+{
+    struct Case {
+        std::string contents;
+        bool isFilled;
+    };
+    // Far deeper than a copy or a dump of the value could go on the stack.
+    constexpr std::size_t depth = 200'000;
+    const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+    launchToMenu();
+    const std::string levels = saved<Levels>().toJson();
+    for (const Case& row : {Case{"", true}, Case{"null", true}, Case{" null\n", true}, Case{R"({"Velmo": )", true},
+                            Case{"false", false}, Case{"0", false}, Case{"[]", false}, Case{deep, false}}) {
+        SCOPED_TRACE(row.contents.substr(0, 12));
+        services().gamesService.saveSnapshot("levelsFile", row.contents, "");
+        launchToMenu();
+        EXPECT_EQ(snapshot("levelsFile") == levels, row.isFilled);
+        EXPECT_EQ(snapshot("levelsFile") == row.contents, !row.isFilled);
+        const auto store = nlohmann::json::parse(folder.read("gamesservice.json"));
+        EXPECT_EQ(store["snapshots"]["levelsFile"]["description"], std::string(row.isFilled ? "saved" : ""));
+    }
 }
 
 TEST_F(GamesService, ADamagedStoreIsSetAsideAndTheBoardsStillWork)

@@ -9,6 +9,14 @@ namespace {
 
 constexpr auto snapshotDelay = 200ms;
 
+/// Whether the text is empty, is not JSON or is JSON's null. Only parsing and destroying touch the value, since neither
+/// recurses, and a snapshot may be nested deeper than the stack would allow.
+bool holdsNoValue(const std::string& text)
+{
+    const nlohmann::json value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return value.is_discarded() || value.is_null();
+}
+
 }  // namespace
 
 ModuleGpgs::ModuleGpgs(engine::GamesService& gpgs, const Settings& settings, engine::Timers& timers,
@@ -38,7 +46,7 @@ void ModuleGpgs::initializeGpgs()
 void ModuleGpgs::fillSnapshotIfEmpty(const std::string& name, const std::string& contents)
 {
     gpgs.openSnapshot(name, [this, contents](const std::optional<engine::GamesService::SnapshotId>& id) {
-        if (id && !nlohmann::json::accept(gpgs.readSnapshot(*id)))
+        if (id && holdsNoValue(gpgs.readSnapshot(*id)))
             gpgs.saveSnapshot(*id, contents, "saved");
     });
 }
