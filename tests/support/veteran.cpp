@@ -18,7 +18,7 @@ void givenVeteran(Rig& rig)
     rig.given<Powers>([](Powers& powers) {
         powers.addXp(hero, 8'888'888);
         for (const Stat stat : stats) {
-            powers.set(Powers::statKey(hero, stat), (infoOf(stat).initial + infoOf(stat).limit) / 2 + 0.1);
+            powers.set(Powers::statKey(hero, stat), (infoOf(stat).initial + limitOf(stat)) / 2 + 0.1);
             powers.set(Powers::levelKey(hero, stat), stat == Stat::attackrange ? 2000 : 25);
         }
     });

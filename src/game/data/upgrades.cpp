@@ -15,7 +15,7 @@ constexpr double upgradeStep = 0.1;
 
 bool rises(Stat stat)
 {
-    return infoOf(stat).limit > infoOf(stat).initial;
+    return limitOf(stat) > infoOf(stat).initial;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ double upgradeCost(double level)
 bool canUpgrade(const Powers& powers, Hero hero, Stat stat)
 {
     const double value = powers.stat(hero, stat);
-    const bool insideLimit = rises(stat) ? value < infoOf(stat).limit : value > infoOf(stat).limit;
+    const bool insideLimit = rises(stat) ? value < limitOf(stat) : value > limitOf(stat);
     return insideLimit && powers.xp(hero) >= upgradeCost(powers.level(hero, stat));
 }
 

@@ -41,6 +41,22 @@ TEST(Upgrades, TwentyRunSpeedUpgradesReachTheLimitExactly)
     EXPECT_EQ(powers.number("GremoXP"), 5e6);
 }
 
+TEST(Upgrades, EveryStatStopsAtItsOwnLimit)
+{
+    const std::map<Stat, double> limits{{Stat::runspeed, 12},     {Stat::maximumhp, 20},      {Stat::damagepower, 10},
+                                        {Stat::attackrange, 400}, {Stat::hpregeneration, 10}, {Stat::harvesting, 10},
+                                        {Stat::armor, 10},        {Stat::reloadspeed, 50}};
+    Powers powers = Powers::defaults();
+    powers.set("VelmoXP", 1e6);
+    for (const auto& [stat, limit] : limits) {
+        const std::string key = Powers::statKey(Hero::velmo, stat);
+        powers.set(key, stat == Stat::reloadspeed ? limit + 0.1 : limit - 0.1);
+        EXPECT_TRUE(canUpgrade(powers, Hero::velmo, stat)) << key;
+        powers.set(key, limit);
+        EXPECT_FALSE(canUpgrade(powers, Hero::velmo, stat)) << key;
+    }
+}
+
 TEST(Upgrades, ReloadSpeedFallsInExactTenthsToItsFloor)
 {
     Powers powers = Powers::defaults();
