@@ -7,6 +7,18 @@ constexpr int firstImmersiveApiLevel = 19;
 
 }  // namespace
 
+ScreenArea ScreenArea::of(const engine::Rect& rect)
+{
+    return {.minX = rect.left,
+            .maxX = rect.right,
+            .minY = rect.top,
+            .maxY = rect.bottom,
+            .width = rect.size().x,
+            .height = rect.size().y,
+            .centerX = rect.centre().x,
+            .centerY = rect.centre().y};
+}
+
 Screen::Screen(engine::Device& device, engine::Signal<engine::SystemEvent>& systemEvents)
     : device(device), systemListener(systemEvents.listen([this](auto event) { handleSystemEvent(event); }))
 {
@@ -16,11 +28,13 @@ Screen::Screen(engine::Device& device, engine::Signal<engine::SystemEvent>& syst
 void Screen::update()
 {
     const engine::DisplayMetrics metrics = device.displayMetrics();
-    area = metrics.screen;
-    safe = metrics.safeArea;
-    diagonal = area.size().length();
-    if (callback)
+    static_cast<ScreenArea&>(*this) = ScreenArea::of(metrics.screen);
+    safe = ScreenArea::of(metrics.safeArea);
+    diagonal = metrics.screen.size().length();
+    if (callback) {
         callback();
+        callbackCalled = true;
+    }
 }
 
 void Screen::setCallback(std::function<void()> function)

@@ -9,17 +9,17 @@ LaunchScreenScene::LaunchScreenScene(const SceneContext& context, const SplashPa
     : Scene(context.runtime.stage), navigator(context.navigator), params(params), splash(view.add<engine::Group>())
 {
     splash.alpha = 0;
-    const Rect& screen = context.screen.area;
+    const Screen& screen = context.screen;
     if (!params.logoFilename.empty()) {
         const double width = params.logoWidth.value_or(params.logoHeight.value_or(100));
         const Vec2 size{width, params.logoHeight.value_or(width)};
-        splash.add<engine::Image>(params.logoFilename, size, screen.centre() + params.logoOffset).anchor =
-            params.logoAnchor;
+        splash.add<engine::Image>(params.logoFilename, size, Vec2{screen.centerX, screen.centerY} + params.logoOffset)
+            .anchor = params.logoAnchor;
     }
     if (!params.text.empty()) {
         const engine::TextStyle style{
-            .font = params.font, .align = params.textAlign, .wrapWidth = params.textWidth.value_or(screen.size().x)};
-        const Vec2 place = Vec2{screen.centre().x, screen.bottom} + params.textOffset;
+            .font = params.font, .align = params.textAlign, .wrapWidth = params.textWidth.value_or(screen.width)};
+        const Vec2 place = Vec2{screen.centerX, screen.maxY} + params.textOffset;
         splash.add<engine::Text>(params.text, style, place).anchor = params.textAnchor;
     }
 }

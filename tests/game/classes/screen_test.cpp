@@ -19,7 +19,11 @@ TEST_F(ScreenMetrics, AScreenOfAnotherShapeReachesEvenlyBeyondTheCanvas)
         EXPECT_EQ((Rect{edges.left, edges.top, edges.right, edges.bottom}), visible);
         EXPECT_EQ((Vec2{edges.acw, edges.ach}), visible.size());
         EXPECT_EQ(edges.centre(), (Vec2{480, 320}));
-        EXPECT_EQ(context().screen.area, visible);
+        const Screen& screen = context().screen;
+        EXPECT_EQ((Rect{screen.minX, screen.minY, screen.maxX, screen.maxY}), visible);
+        EXPECT_EQ((Vec2{screen.width, screen.height}), visible.size());
+        EXPECT_EQ((Vec2{screen.centerX, screen.centerY}), (Vec2{480, 320}));
+        EXPECT_EQ(screen.safe.bounds(), visible);
     }
 }
 
@@ -32,11 +36,14 @@ TEST_F(ScreenMetrics, TheRecordFollowsAResizeAndTheEdgesOfStartUpDoNot)
     screen.setCallback([&] { ++refreshes; });
     screen.setCallback(nullptr);
     EXPECT_EQ(refreshes, 0);
+    EXPECT_FALSE(screen.callbackCalled);
 
     device.screenPixels = {960, 720};
     runtime().systemEvents.send(SystemEvent::resize);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(screen.area.bottom, 680);
+    EXPECT_TRUE(screen.callbackCalled);
+    EXPECT_FALSE(context().screen.callbackCalled);
+    EXPECT_EQ(screen.maxY, 680);
     EXPECT_EQ(screen.diagonal, 1200);
     EXPECT_EQ(context().globals.edges.bottom, 640);
 }

@@ -15,13 +15,13 @@ ConsentQuestionScene::ConsentQuestionScene(const SceneContext& context, Language
     : Scene(context.runtime.stage), context(context), language(language)
 {
     const ConsentTexts& texts = *findConsentTexts(language);
-    view.add<engine::Shape>(context.screen.area, engine::Paint{.fill = paper});
+    view.add<engine::Shape>(context.screen.bounds(), engine::Paint{.fill = paper});
     addParagraphs(texts);
     addButtons(texts);
 
     const engine::TextStyle small{
         .font = {engine::systemFont, 18}, .color = ink.faded(0.75), .wrapWidth = contentSize.x - 20};
-    view.add<engine::Text>(texts.footnote, small, Vec2{centreX, context.screen.area.bottom - 14}).anchor.y = 1;
+    view.add<engine::Text>(texts.footnote, small, Vec2{centreX, context.screen.maxY - 14}).anchor.y = 1;
 }
 
 void ConsentQuestionScene::addParagraphs(const ConsentTexts& texts)

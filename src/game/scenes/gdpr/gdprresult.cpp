@@ -15,7 +15,7 @@ ConsentResultScene::ConsentResultScene(const SceneContext& context, Language lan
     context.saves.update<Basics>([&](Basics& table) { table.setConsentToPersonalizedAds(consents); });
 
     const ConsentTexts& texts = *findConsentTexts(language);
-    const Rect& screen = context.screen.area;
+    const Rect screen = context.screen.bounds();
     view.add<engine::Shape>(screen, engine::Paint{.fill = paper});
 
     const engine::TextStyle heading{

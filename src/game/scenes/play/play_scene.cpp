@@ -52,7 +52,7 @@ PlayScene::PlayScene(const SceneContext& context, const ModeRules& rules)
 
 void PlayScene::listenForStartTouch()
 {
-    touchArea = view.add<engine::Shape>(context.screen.area, engine::Paint{.fill = engine::transparent});
+    touchArea = view.add<engine::Shape>(context.screen.bounds(), engine::Paint{.fill = engine::transparent});
     touchArea->toBack();
     touchArea->onTouch = [this](const engine::Touch&) {
         touchArea.remove();
