@@ -4,7 +4,8 @@ namespace game {
 
 AchievementsScene::AchievementsScene(const SceneContext& context) : SceneModule(context)
 {
-    const std::vector<Rect> cards = widgets.addList(achievements.size());
+    const Rect achiesbg = widgets.body();  // where the panel behind the list stands
+    const std::vector<Rect> cards = widgets.addList(achiesbg, achievements.size());
     widgets.addTitle(texts.achievestitle);
 
     const auto saved = context.saves.read<Achievements>();

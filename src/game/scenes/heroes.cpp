@@ -6,7 +6,8 @@ namespace game {
 
 HeroesScene::HeroesScene(const SceneContext& context) : SceneModule(context)
 {
-    widgets.addPanel(widgets.body());
+    const Rect heroesbg = widgets.body();  // where the panel behind the grid stands
+    widgets.addPanel(heroesbg);
     widgets.addTitle(texts.heroestitle);
 
     const engine::Paint outline{

@@ -34,7 +34,7 @@ constexpr std::array statLines{
 PowersScene::PowersScene(const SceneContext& context)
     : SceneModule(context), hero(basics.heroOrFirst()), powers(context.saves.read<Powers>())
 {
-    const std::vector<Rect> cards = widgets.addList(statLines.size());
+    const std::vector<Rect> cards = widgets.addList(widgets.body(), statLines.size());
     addTitleBox();
     // A stored hero that is none of the ten has no stats to show or to spend on.
     if (basics.chosenHero())

@@ -12,7 +12,7 @@ SceneModule::SceneModule(const SceneContext& context)
       texts(textsOf(basics.language())),
       widgets(context.runtime.stage, view, edges, fontOf(basics.language()))
 {
-    widgets.addBackdrop();
+    widgets.menuBackdrop();
 }
 
 void SceneModule::didShow()
@@ -34,7 +34,7 @@ void SceneModule::didHide()
 
 engine::Button& SceneModule::addBackButton(Edge side)
 {
-    return widgets.addBackArrow("backtomenu", side, [this] { leaveFor(SceneId::menu); });
+    return widgets.menuBackButton("backtomenu", side, [this] { leaveFor(SceneId::menu); });
 }
 
 void SceneModule::slideInBackButton(Edge side)

@@ -80,7 +80,7 @@ engine::ButtonLook Widgets::woodenLook(Vec2 size, std::string_view label, double
             .labelOffset = labelOffset};
 }
 
-void Widgets::addBackdrop()
+void Widgets::menuBackdrop()
 {
     const auto add = [&](const std::string& name, Vec2 size, Vec2 place, Vec2 anchor) {
         view.add<engine::Image>("assets/images/menu/" + name + ".png", size, place).anchor = anchor;
@@ -97,7 +97,7 @@ void Widgets::addBackdrop()
     add("menuBGpart04", foliage, {edges.right, edges.bottom}, {1, 1});
 }
 
-engine::Button& Widgets::addBackArrow(std::string id, Edge side, Action action)
+engine::Button& Widgets::menuBackButton(std::string id, Edge side, Action action)
 {
     const engine::ButtonLook look = iconLook("assets/images/menu/button_left", 100);
     auto& arrow = view.add<engine::Button>(std::move(id), look, corner(side, look.size.x), std::move(action));
@@ -122,13 +122,13 @@ void Widgets::addCard(const Rect& area)
     view.add<engine::Shape>(area, engine::Paint{.fill = Color::hex(0x8f8fe0).faded(0.2), .cornerRadius = 14});
 }
 
-std::vector<Rect> Widgets::addList(std::size_t entries)
+std::vector<Rect> Widgets::addList(const Rect& area, std::size_t entries)
 {
-    addPanel(body());
+    addPanel(area);
     const std::size_t rows = entries / 2;
     std::vector<Rect> cards;
     for (std::size_t index = 0; index < entries; ++index) {
-        const Rect column = gridCell(body().grown(-panelPadding), 2, 1, index / rows);
+        const Rect column = gridCell(area.grown(-panelPadding), 2, 1, index / rows);
         cards.push_back(gridCell(column, 1, rows, index % rows).grown(-cardMargin));
         addCard(cards.back());
     }

@@ -38,15 +38,16 @@ public:
     engine::TextStyle lettering(double size, double widthLimit, engine::Color color = engine::white) const;
     engine::ButtonLook woodenLook(Vec2 size, std::string_view label, double fontSize, Vec2 labelOffset = {}) const;
 
-    void addBackdrop();
+    void menuBackdrop();
     /// It points at the edge whose corner it stands in.
-    engine::Button& addBackArrow(std::string id, Edge side, Action action);
+    engine::Button& menuBackButton(std::string id, Edge side, Action action);
     /// The wooden button that slides into the top left corner.
     void addCornerButton(std::string id, std::string_view label, double fontSize, Action action);
     void addPanel(const Rect& area);
 
-    /// A panel with two columns of cards. Returns the cards: the left column from the top, and then the right one.
-    std::vector<Rect> addList(std::size_t entries);
+    /// A panel over the area, with two columns of cards. Returns the cards: the left column from the top, and then the
+    /// right one.
+    std::vector<Rect> addList(const Rect& area, std::size_t entries);
     void addTitle(std::string_view title);
     /// Rises into the footer.
     void addFootnote(std::string_view note, double fontSize);
