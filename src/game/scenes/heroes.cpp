@@ -23,7 +23,7 @@ HeroesScene::HeroesScene(const SceneContext& context) : SceneModule(context)
         moveFrameTo(*chosen);
 
     widgets.addCornerButton("powersscene", texts.menugameheropowers, texts.menugameheropowerssize,
-                            [this] { leaveFor(SceneId::powers); });
+                            [this] { sceneButtonListener(SceneId::powers); });
     slideInBackButton();
 }
 

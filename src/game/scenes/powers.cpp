@@ -40,9 +40,11 @@ PowersScene::PowersScene(const SceneContext& context)
     if (basics.chosenHero())
         for (std::size_t index = 0; index < statLines.size(); ++index)
             addLine(statLines.at(index), cards.at(index));
-    refreshTexts();
+    loadHeroStats();
+    refreshCostLines();
 
-    widgets.addCornerButton("heroesscene", texts.powerschangehero, 24, [this] { leaveFor(SceneId::heroes); });
+    widgets.addCornerButton("heroesscene", texts.powerschangehero, 24,
+                            [this] { sceneButtonListener(SceneId::heroes); });
     widgets.addFootnote(texts.powinfoText, texts.powinfoTextsize);
     slideInBackButton();
 }
@@ -77,10 +79,11 @@ void PowersScene::addLine(const StatLine& line, const Rect& card)
     lines.push_back({line.stat, texts.*line.label, addText(texts.*line.fontSize, engine::white, -13),
                      addText(20, Widgets::gold, 19)});
     view.add<engine::Button>(line.buttonId, iconLook("assets/images/gui/button_plus", plusSide),
-                             Vec2{card.right - padding - plusSide / 2, y}, [this, &line] { buy(line.stat); });
+                             Vec2{card.right - padding - plusSide / 2, y},
+                             [this, &line] { powerButtonListener(line.stat); });
 }
 
-void PowersScene::buy(Stat stat)
+void PowersScene::powerButtonListener(Stat stat)
 {
     if (!canUpgrade(powers, hero, stat)) {
         context.audiomodule.nosound();
@@ -88,16 +91,29 @@ void PowersScene::buy(Stat stat)
     }
     context.audiomodule.clicksound();
     powers = context.saves.update<Powers>([&](Powers& table) { buyUpgrade(table, hero, stat); });
-    refreshTexts();
+    loadHeroStats();
+    refreshCostLines();
 }
 
-void PowersScene::refreshTexts()
+void PowersScene::loadHeroStats()
 {
-    totalXp->setText(withNumber(texts.powerstotalxp, powers.xp(hero)));
-    for (const Line& line : lines) {
+    for (const Line& line : lines)
         line.value->setText(withNumber(line.label, powers.stat(hero, line.stat)));
-        line.cost->setText(withNumber(texts.powerxprequired, upgradeCost(powers.level(hero, line.stat))));
-    }
+}
+
+void PowersScene::refreshCostLines()
+{
+    loadHeroLevels();
+    for (const Line& line : lines)
+        line.cost->setText(withNumber(texts.powerxprequired, upgradeCost(line.level)));
+}
+
+void PowersScene::loadHeroLevels()
+{
+    availableXPtospend = powers.xp(hero);
+    totalXp->setText(withNumber(texts.powerstotalxp, availableXPtospend));
+    for (Line& line : lines)
+        line.level = powers.level(hero, line.stat);
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ void SceneModule::didHide()
 
 engine::Button& SceneModule::addBackButton(Edge side)
 {
-    return widgets.menuBackButton("backtomenu", side, [this] { leaveFor(SceneId::menu); });
+    return widgets.menuBackButton("backtomenu", side, [this] { sceneButtonListener(SceneId::menu); });
 }
 
 void SceneModule::slideInBackButton(Edge side)
@@ -51,7 +51,7 @@ void SceneModule::addHintHand(std::optional<Vec2> fingertip, Millis delay)
     hand->startHandGesture(delay);
 }
 
-void SceneModule::leaveFor(SceneId scene)
+void SceneModule::sceneButtonListener(SceneId scene)
 {
     context.audiomodule.clicksound();
     context.navigator.gotoScene(scene, shortFade);

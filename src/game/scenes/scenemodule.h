@@ -26,7 +26,7 @@ protected:
     /// Without a place for its fingertip, the hand stays out of sight.
     void addHintHand(std::optional<Vec2> fingertip, Millis delay);
     /// Clicks and changes the screen. A screen that is being left takes no more touches, so it happens only once.
-    void leaveFor(SceneId scene);
+    void sceneButtonListener(SceneId scene);
 
     const SceneContext& context;
     const ScreenEdges& edges;

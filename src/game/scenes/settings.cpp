@@ -19,7 +19,7 @@ SettingsScene::SettingsScene(const SceneContext& context) : SceneModule(context)
     });
     widgets.slideIn(languages, Edge::right, 200ms);
 
-    auto& back = widgets.menuBackButton("gotoMenu", Edge::right, [this] { leaveFor(SceneId::menu); });
+    auto& back = widgets.menuBackButton("gotoMenu", Edge::right, [this] { sceneButtonListener(SceneId::menu); });
     widgets.slideIn(back, Edge::right, 400ms);
 }
 
