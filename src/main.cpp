@@ -1,4 +1,6 @@
+#include "desktop/folder_lock.h"
 #include "desktop/loop.h"
+#include "desktop/message_box.h"
 #include "desktop/paths.h"
 #include "desktop/services/local_services.h"
 #include "desktop/system.h"
@@ -16,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int exitAfterBadUsage = 2;
+constexpr int exitWhileSavesAreInUse = 3;
 constexpr int shortestSide = 100;
 constexpr int longestSide = 8192;
 
@@ -91,6 +94,8 @@ void play(Options options)
     const fs::path documents =
         options.documentsFolder ? *options.documentsFolder : desktop::defaultDocumentsFolder("velmo");
     makeDocumentsFolder(documents);
+    // Two games on one folder would write over each other's progress.
+    const desktop::FolderLock onlyGameOnTheseSaves(documents);
     const game::Settings settings = loadSettings(options.settingsFile, documents);
 
     options.window.title = game::appName;
@@ -121,6 +126,10 @@ int main(int argc, char** argv)
         }
         play(std::move(options));
         return EXIT_SUCCESS;
+    } catch (const desktop::FolderInUse& error) {
+        engine::reportFailure(error.what());
+        desktop::showMessageBox(std::string(game::appName), error.what());
+        return exitWhileSavesAreInUse;
     } catch (const CLI::ParseError& error) {
         engine::reportFailure(fmt::format("{} (see --help)", error.what()));
         return exitAfterBadUsage;

@@ -1,3 +1,4 @@
+#include "game/config.h"
 #include "support/environment.h"
 #include "support/playthrough.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -193,9 +195,26 @@ protected:
 
     bool xdotool(const std::string& arguments)
     {
-        Process tool(scratch, fmt::format("env DISPLAY=:{} xdotool {}", display, arguments));
+        Process tool(scratch, fmt::format("env DISPLAY=:{} xdotool {} >xdotool", display, arguments));
         eventually([&] { return tool.hasEnded(); });
         return tool.status == 0;
+    }
+
+    /// As xdotool's ids.
+    std::set<std::string> visibleWindows()
+    {
+        std::set<std::string> found;
+        if (xdotool("search --onlyvisible --class '.*'")) {
+            std::istringstream ids(scratch.read("xdotool"));
+            for (std::string id; ids >> id;)
+                found.insert(id);
+        }
+        return found;
+    }
+
+    std::string titleOf(const std::string& window)
+    {
+        return xdotool("getwindowname " + window) ? scratch.read("xdotool") : "";
     }
 
     double xp() { return saved<game::Powers>().xp(game::Hero::velmo); }
@@ -225,6 +244,45 @@ TEST_F(RealWindow, XpEarnedAfterAFirstLaunchIsThereAfterARelaunch)
     EXPECT_EQ(xp(), earned);
     playUntilXpChanges();
     EXPECT_GT(xp(), earned);
+    quitThroughDialog();
+}
+
+TEST_F(RealWindow, ASecondLaunchOnTheSameSavesSaysSoInABoxAndTheFirstPlaysOn)
+{
+    startGame();
+    repeatUntil([&] { return saved<game::Basics>().language() == game::Language::english; }, {route.clickOn("english")},
+                "take a language");
+    const std::set<std::string> windowsOfTheFirst = visibleWindows();
+
+    Process second(scratch,
+                   fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \"$1\" --data-dir '{}' "
+                               "--size {}x{} >second 2>&1",
+                               display, folder.path.string(), windowWidth, windowHeight));
+    std::string box;
+    const auto findBox = [&] {
+        for (const std::string& id : visibleWindows())
+            if (!windowsOfTheFirst.contains(id))
+                box = id;
+        return !box.empty() || second.hasEnded();
+    };
+    ASSERT_TRUE(eventually(findBox, 60s));
+    ASSERT_FALSE(box.empty()) << scratch.read("second");
+    EXPECT_EQ(titleOf(box), fmt::format("{}\n", game::appName));
+    // It waits for the player to read it.
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(second.hasEnded());
+    const auto dismissBox = [&] {
+        if (!second.hasEnded())
+            xdotool("windowfocus " + box + " key Return");
+        return second.hasEnded();
+    };
+    EXPECT_TRUE(eventually(dismissBox, 60s));
+    EXPECT_EQ(second.status, 3);
+    EXPECT_THAT(scratch.read("second"), testing::MatchesRegex("velmo: [^\n]*in use by another running game[^\n]*\n"));
+
+    // There is no window manager to hand the keyboard back.
+    repeatUntil([&] { return xdotool("search --onlyvisible --name Velmo windowfocus"); }, {}, "take the keyboard back");
+    playUntilXpChanges();
     quitThroughDialog();
 }
 
