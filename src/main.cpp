@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -128,7 +129,10 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     } catch (const desktop::FolderInUse& error) {
         engine::reportFailure(error.what());
-        desktop::showMessageBox(std::string(game::appName), error.what());
+        // The line on stderr follows the shell's habit; the box reads as a sentence.
+        std::string sentence = fmt::format("{}.", error.what());
+        sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+        desktop::showMessageBox(std::string(game::appName), sentence);
         return exitWhileSavesAreInUse;
     } catch (const CLI::ParseError& error) {
         engine::reportFailure(fmt::format("{} (see --help)", error.what()));
