@@ -180,8 +180,9 @@ TEST_F(Executable, WhatAFullDiskHeldIsWrittenAtQuitOrNamed)
             ASSERT_THAT(lines, testing::SizeIs(spaceReturns ? 1 : 2)) << told;
             EXPECT_THAT(lines.front(), testing::HasSubstr("cannot be written"));
             EXPECT_EQ(fs::exists(kept / table), spaceReturns) << table;
-            if (!spaceReturns)
+            if (!spaceReturns) {
                 EXPECT_THAT(lines.back(), testing::HasSubstr("is lost"));
+            }
         }
         EXPECT_EQ(fs::exists(kept / SmallDisk::fillerName), !spaceReturns);
     }
